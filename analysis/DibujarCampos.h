@@ -1,0 +1,21 @@
+#pragma once
+
+#include "MapaGravitatorio.h"
+
+#include <cstdint>
+
+namespace Herramienta {
+
+// Grid step and progress maximum of the field regions on the laid-out
+// surface: 126 columns x 102 rows.
+inline constexpr float kPasoCampos = 50;
+inline constexpr std::int32_t kPuntosCampos = 12852;
+
+// Paints every point of the 50-unit grid in the palette colour of the star
+// that pulls hardest there, over whatever the surface shows, reporting
+// progress after every point. Without stars no point has a winner and
+// nothing is painted; the progress still runs.
+void DibujarCampos(Superficie &espacio, const TablaEstrellas &estrellas, std::int32_t &contador,
+                   IndicadorProgreso &indicador, Camino camino = Camino::Rapido);
+
+} // namespace Herramienta

@@ -1,0 +1,39 @@
+#include "Intensidad.h"
+
+#include "ErrorEjecucion.h"
+
+#include <cmath>
+
+namespace {
+void comprobar(float v)
+{
+    if (std::isnan(v))
+        throw ErrorEjecucion(ErrorEjecucion::OperacionNoValida);
+    if (std::isinf(v))
+        throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
+}
+}
+
+float Distancia(const float &px, const float &py, const float &sx, const float &sy)
+{
+    float dx = static_cast<float>(double(px) - double(sx));
+    comprobar(dx);
+    dx = std::fabs(dx);
+    float dy = static_cast<float>(double(py) - double(sy));
+    comprobar(dy);
+    dy = std::fabs(dy);
+    // Squares of singles are exact in double.
+    const double suma = double(dx) * double(dx) + double(dy) * double(dy);
+    return static_cast<float>(std::sqrt(suma));
+}
+
+float Intensidad(const float &m, const float &r)
+{
+    const double r2 = std::pow(double(r), 2.0);
+    if (r2 == 0)
+        throw ErrorEjecucion(ErrorEjecucion::DivisionPorCero);
+    const double cociente = double(m) / r2;
+    const float g = static_cast<float>(cociente * kConstanteGravitatoria);
+    comprobar(g);
+    return g;
+}

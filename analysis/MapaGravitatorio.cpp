@@ -1,0 +1,89 @@
+#include "MapaGravitatorio.h"
+
+#include "Campo.h"
+#include "ErrorEjecucion.h"
+#include "Paleta.h"
+#include "Progreso.h"
+#include "Superficie.h"
+#include "TablaEstrellas.h"
+
+#include <cmath>
+#include <vector>
+
+namespace Herramienta {
+
+namespace {
+void comprobar(float v)
+{
+    if (std::isnan(v))
+        throw ErrorEjecucion(ErrorEjecucion::OperacionNoValida);
+    if (std::isinf(v))
+        throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
+}
+}
+
+float Tono(float a, float b, float c)
+{
+    const double divisor = double(b) - double(c);
+    if (divisor == 0)
+        throw ErrorEjecucion(double(a) - double(c) == 0 ? ErrorEjecucion::OperacionNoValida
+                                                        : ErrorEjecucion::DivisionPorCero);
+    const double v = 255 - ((double(a) - double(c)) * 255) / divisor + 100;
+    const float tono = static_cast<float>(v);
+    comprobar(tono);
+    return tono;
+}
+
+void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std::int32_t &contador,
+                      IndicadorProgreso &indicador, Camino camino)
+{
+    const Rejilla rejilla = Rejilla::crear(espacio.Width(), espacio.Height(), kPasoMapa);
+    if (rejilla.puntos() > kCapacidadMapa)
+        throw ErrorEjecucion(ErrorEjecucion::SubindiceFueraDeIntervalo);
+    const Astros astros = leerAstros(estrellas);
+
+    std::vector<float> S(kCapacidadMapa, 0.0f);
+    espacio.setBackColor(ColorPaleta(15));
+    contador = 0;
+    float maximo = 0;
+    float minimo = 1; // as the law has it: not the first sum, not a large value
+
+    if (camino == Camino::Plano)
+        sumasPlano(rejilla, astros, S.data());
+    else
+        sumasRapido(rejilla, astros, S.data());
+
+    // First pass, in storage order: running extremes and one report a point.
+    const std::int32_t puntos = rejilla.puntos();
+    for (std::int32_t i = 0; i < puntos; ++i) {
+        const float suma = S[std::size_t(i)];
+        if (suma > maximo)
+            maximo = suma;
+        if (suma < minimo)
+            minimo = suma;
+        Progreso(0, kPuntosMapa, i, contador, indicador);
+    }
+
+    // Second pass: grey levels. Without stars there is no pull anywhere and
+    // no scale to set a sum against: the whole map is the white of no pull.
+    const bool sinEstrellas = astros.cuenta() == 0;
+    const int filas = rejilla.filas();
+    for (std::int32_t j = 0; j < puntos; ++j) {
+        const float x = rejilla.xs[std::size_t(j / filas)];
+        const float y = rejilla.ys[std::size_t(j % filas)];
+        if (sinEstrellas) {
+            espacio.PSet(x, y, ColorPaleta(15));
+            continue;
+        }
+        const float a = static_cast<float>(double(S[std::size_t(j)]) * 1500);
+        comprobar(a);
+        float v = Tono(a, maximo, minimo);
+        if (v < 0)
+            v = 0;
+        const int g = static_cast<std::int16_t>(std::nearbyint(v)); // half to even
+        espacio.PSet(x, y, ColorRgb(g, g, g));
+    }
+    indicador.fijarValor(0);
+}
+
+} // namespace Herramienta

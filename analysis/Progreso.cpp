@@ -1,0 +1,35 @@
+#include "Progreso.h"
+
+#include "ErrorEjecucion.h"
+#include "TextoNumero.h"
+
+#include <cmath>
+#include <limits>
+
+QString textoProgreso(std::int32_t valor, std::int32_t maximo)
+{
+    std::int32_t producto;
+    if (__builtin_mul_overflow(valor, std::int32_t(100), &producto))
+        throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
+    if (maximo == 0)
+        throw ErrorEjecucion(producto == 0 ? ErrorEjecucion::OperacionNoValida
+                                           : ErrorEjecucion::DivisionPorCero);
+    const double p = std::floor(double(producto) / double(maximo) + 1);
+    return QStringLiteral("Realizado: ") + textoDouble(p) + QLatin1Char('%');
+}
+
+void Progreso(const std::int32_t &minimo, const std::int32_t &maximo, const std::int32_t &valor,
+              std::int32_t &contador, IndicadorProgreso &indicador)
+{
+    indicador.fijarMin(float(minimo));
+    indicador.fijarMax(float(maximo));
+    indicador.fijarValor(float(valor));
+    if (valor != contador)
+        return;
+    indicador.refrescarTexto();
+    const QString texto = textoProgreso(valor, maximo);
+    indicador.fijarTexto(texto);
+    if (contador == std::numeric_limits<std::int32_t>::max())
+        throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
+    ++contador;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// What the long computations move while they run: the progress bar and the
+// percentage text box. The window implements it; tests record it.
+class IndicadorProgreso
+{
+public:
+    virtual ~IndicadorProgreso() = default;
+    virtual void fijarMin(float v) = 0;
+    virtual void fijarMax(float v) = 0;
+    virtual void fijarValor(float v) = 0;
+    // Repaints the text box at once, before its new text is set.
+    virtual void refrescarTexto() = 0;
+    virtual void fijarTexto(const QString &texto) = 0;
+};
+
+// One progress report: the bar's Min, Max and Value on every call; when the
+// value equals contador, the text "Realizado: p%" with
+// p = Int(valor * 100 / maximo + 1), and contador goes up by one.
+// valor * 100 is 32-bit arithmetic: outside that range it is an overflow.
+void Progreso(const std::int32_t &minimo, const std::int32_t &maximo, const std::int32_t &valor,
+              std::int32_t &contador, IndicadorProgreso &indicador);
+
+// The percentage text for a value and maximum.
+QString textoProgreso(std::int32_t valor, std::int32_t maximo);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+// A grid of world points fixed by the surface's outer size W x H: columns x
+// from -W/2 while x <= W/2, rows y from H/2 while y >= -H/2, both in single
+// precision steps of `paso`. Points are stored column by column, each column
+// top to bottom: index = rows * column + row.
+struct Rejilla
+{
+    std::vector<float> xs;
+    std::vector<float> ys;
+
+    static Rejilla crear(float W, float H, float paso);
+
+    int columnas() const { return int(xs.size()); }
+    int filas() const { return int(ys.size()); }
+    int puntos() const { return columnas() * filas(); }
+};
+
+// Star data as both analyses read them: positions and mass in single
+// precision, the palette colour, in table order.
+struct Astros
+{
+    std::vector<float> x;
+    std::vector<float> y;
+    std::vector<float> m;
+    std::vector<short> color;
+
+    int cuenta() const { return int(x.size()); }
+};
+
+class TablaEstrellas;
+Astros leerAstros(const TablaEstrellas &estrellas);

@@ -1,0 +1,24 @@
+#include "Aleatorio.h"
+
+#include <chrono>
+
+Aleatorio::Aleatorio()
+{
+    sembrarDelReloj();
+}
+
+void Aleatorio::sembrarDelReloj()
+{
+    sembrar(std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count())
+            ^ std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+}
+
+void Aleatorio::sembrar(std::uint64_t semilla)
+{
+    m_motor.seed(semilla);
+}
+
+float Aleatorio::sacar()
+{
+    return float(m_motor() >> 40) * (1.0f / 16777216.0f);
+}

@@ -1,0 +1,84 @@
+#include "Herramienta.h"
+
+#include "Aleatorio.h"
+#include "Paleta.h"
+#include "Superficie.h"
+#include "TablaEstrellas.h"
+#include "TextoNumero.h"
+
+#include <cmath>
+
+namespace Herramienta {
+
+namespace {
+struct Cuenta
+{
+    const char *texto;
+    std::int16_t estrellas;
+};
+constexpr Cuenta kCuentas[] = {
+    {"2", 2},   {"3", 3},   {"5", 5},     {"7", 7},     {"10", 10},
+    {"25", 25}, {"50", 50}, {"100", 100}, {"250", 250}, {"500", 500},
+};
+constexpr int kPasoMarcas = 1000;
+constexpr double kTamanoFuenteEjes = 6;
+}
+
+std::int16_t NumEstrellas(const QString &texto)
+{
+    for (const Cuenta &c : kCuentas) {
+        if (texto == QLatin1String(c.texto))
+            return c.estrellas;
+    }
+    return 0;
+}
+
+QString entradaLista(int k)
+{
+    return QStringLiteral("Estrella ") + textoEntero(k) + QLatin1Char(':');
+}
+
+void Reiniciar(Superficie &espacio, TablaEstrellas &estrellas, FuenteAleatoria &azar,
+               QStringList &lista)
+{
+    const float W = espacio.Width();
+    const float H = espacio.Height();
+    espacio.setBackColor(ColorPaleta(0));
+    espacio.Scale(-W / 2, H / 2, W / 2, -H / 2);
+    espacio.Cls();
+    lista.clear();
+    for (int k = 0; k <= estrellas.ultimoIndice() - 1; ++k) {
+        estrellas.poner(k, std::make_unique<Estrella>(espacio, azar));
+        lista.append(entradaLista(k));
+    }
+    DibujarEjes(espacio);
+}
+
+void DibujarEjes(Superficie &espacio)
+{
+    espacio.setFontName(QString());
+    espacio.setFontSize(kTamanoFuenteEjes);
+
+    // Both axes span the width's range, in single-precision steps of 1.
+    const float W = espacio.Width();
+    const QRgb rojo = ColorPaleta(4);
+    for (float v = -W / 2; v <= W / 2; v += 1) {
+        espacio.PSet(0, v, rojo);
+        espacio.PSet(v, 0, rojo);
+    }
+
+    const QRgb blanco = ColorPaleta(15);
+    const float tope = std::floor(W / 2);
+    for (float i = 0; i <= tope; i += kPasoMarcas) {
+        espacio.PSet(i, 0, blanco);
+        espacio.Print(i);
+        espacio.PSet(0, i, blanco);
+        espacio.Print(i);
+        espacio.PSet(-i, 0, blanco);
+        espacio.Print(-i);
+        espacio.PSet(0, -i, blanco);
+        espacio.Print(-i);
+    }
+}
+
+} // namespace Herramienta

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class FuenteAleatoria;
+class Superficie;
+class TablaEstrellas;
+
+namespace Herramienta {
+
+// Number of stars for a text of the count selector: an exact, whole-text
+// match against "2", "3", "5", "7", "10", "25", "50", "100", "250", "500";
+// any other text gives 0.
+std::int16_t NumEstrellas(const QString &texto);
+
+// The scene reset: a black surface in the reset view (origin in the middle,
+// y up), one new star in every slot but the last, in table order, each
+// plotted as it is made, the list entries "Estrella k:", then the axes.
+void Reiniciar(Superficie &espacio, TablaEstrellas &estrellas, FuenteAleatoria &azar,
+               QStringList &lista);
+
+// The list entry that names star k.
+QString entradaLista(int k);
+
+// Red axes through the origin and white numbered marks every 1000 units.
+void DibujarEjes(Superficie &espacio);
+
+} // namespace Herramienta

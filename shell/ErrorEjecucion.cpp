@@ -1,0 +1,27 @@
+#include "ErrorEjecucion.h"
+
+namespace {
+const char *texto(ErrorEjecucion::Tipo tipo)
+{
+    switch (tipo) {
+    case ErrorEjecucion::Desbordamiento:
+        return "Desbordamiento";
+    case ErrorEjecucion::DivisionPorCero:
+        return "División por cero";
+    case ErrorEjecucion::OperacionNoValida:
+        return "Operación de coma flotante no válida";
+    case ErrorEjecucion::SubindiceFueraDeIntervalo:
+        return "Subíndice fuera del intervalo";
+    case ErrorEjecucion::LlamadaNoValida:
+        return "Llamada a procedimiento o argumento no válido";
+    }
+    return "Error desconocido";
+}
+}
+
+ErrorEjecucion::ErrorEjecucion(Tipo tipo) : std::runtime_error(texto(tipo)), m_tipo(tipo) {}
+
+QString ErrorEjecucion::mensaje() const
+{
+    return QString::fromUtf8(what());
+}

@@ -1,0 +1,127 @@
+#include "Superficie.h"
+
+#include "ErrorEjecucion.h"
+#include "TextoNumero.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QSaveFile>
+#include <cmath>
+#include <memory>
+
+namespace {
+// The face used where the program asks for an empty face name.
+const char *const kCaraPorDefecto = "Liberation Sans";
+
+Superficie::AbrirDispositivo &envoltura()
+{
+    static Superficie::AbrirDispositivo f;
+    return f;
+}
+}
+
+Superficie::Superficie()
+    : m_image(kAnchoPixels, kAltoPixels, QImage::Format_RGB32),
+      m_escala(0, 0, kAnchoTwips, kAltoTwips, kAnchoPixels, kAltoPixels),
+      m_backColor(qRgb(0, 0, 0)),
+      m_foreColor(qRgb(255, 255, 255))
+{
+    // The snapshot is pixel for pixel: a fixed 96-dpi image.
+    m_image.setDotsPerMeterX(3780);
+    m_image.setDotsPerMeterY(3780);
+    m_image.fill(m_backColor);
+}
+
+void Superficie::Scale(float x1, float y1, float x2, float y2)
+{
+    if (!(x1 != x2) || !(y1 != y2) || !std::isfinite(x1) || !std::isfinite(y1)
+        || !std::isfinite(x2) || !std::isfinite(y2))
+        throw ErrorEjecucion(ErrorEjecucion::LlamadaNoValida);
+    m_escala = Escala(x1, y1, x2, y2, kAnchoPixels, kAltoPixels);
+}
+
+void Superficie::Cls()
+{
+    m_image.fill(m_backColor);
+    m_actualX = 0;
+    m_actualY = 0;
+}
+
+void Superficie::setBackColor(QRgb c)
+{
+    m_backColor = c;
+    Cls();
+}
+
+void Superficie::PSet(float x, float y, QRgb c)
+{
+    m_actualX = x;
+    m_actualY = y;
+    const long long col = m_escala.columna(x);
+    const long long row = m_escala.fila(y);
+    if (m_escala.dentro(col, row))
+        reinterpret_cast<QRgb *>(m_image.scanLine(int(row)))[col] = c;
+}
+
+void Superficie::Print(double v)
+{
+    QString texto = textoDouble(v);
+    if (!(v < 0))
+        texto.prepend(QLatin1Char(' '));
+
+    const long long col = m_escala.columna(m_actualX);
+    const long long row = m_escala.fila(m_actualY);
+    // Text starting far outside cannot reach the area.
+    if (col < -1000 || col > kAnchoPixels || row < -1000 || row > kAltoPixels)
+        return;
+
+    QFont font(m_fontName.isEmpty() ? QString::fromLatin1(kCaraPorDefecto) : m_fontName);
+    font.setPixelSize(std::max(1, int(std::lround(m_fontSize * 96.0 / 72.0))));
+    font.setStyleStrategy(QFont::NoAntialias);
+    QPainter p(&m_image);
+    p.setFont(font);
+    p.setPen(QColor::fromRgb(m_foreColor));
+    p.drawText(QRect(int(col), int(row), 1000, 1000), Qt::AlignLeft | Qt::AlignTop, texto);
+}
+
+void Superficie::Refresh()
+{
+    if (m_alRefrescar)
+        m_alRefrescar();
+}
+
+void Superficie::setEnvolturaEscritura(AbrirDispositivo f)
+{
+    envoltura() = std::move(f);
+}
+
+bool Superficie::guardarBmp(const QString &ruta, QString *error) const
+{
+    // QSaveFile writes a temporary file beside the target and renames it over
+    // the target only on commit, so an earlier file stays whole on failure.
+    QSaveFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = archivo.errorString();
+        return false;
+    }
+    QIODevice *destino = &archivo;
+    std::unique_ptr<QIODevice> envuelto;
+    if (envoltura()) {
+        envuelto.reset(envoltura()(&archivo));
+        destino = envuelto.get();
+    }
+    if (!m_image.save(destino, "BMP")) {
+        if (error)
+            *error = archivo.error() != QFileDevice::NoError ? archivo.errorString()
+                                                             : QStringLiteral("no se pudo escribir la imagen");
+        archivo.cancelWriting();
+        return false;
+    }
+    if (!archivo.commit()) {
+        if (error)
+            *error = archivo.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Escala.h"
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <functional>
+
+class QIODevice;
+
+// One of the line objects that lie above the drawing (the star marker). Its
+// ends are world coordinates; it is painted over the image on screen and is
+// never part of the image itself.
+struct LineaMarcador
+{
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    bool visible = false;
+};
+
+// The drawing surface "Espacio": a fixed-size persistent image of the drawing
+// area with a world coordinate system. Everything the program draws goes
+// through it; the window only shows the image and the marker lines.
+class Superficie
+{
+public:
+    // Outer size in twips as laid out; 15 twips make one pixel.
+    static constexpr int kAnchoTwips = 6255;
+    static constexpr int kAltoTwips = 5055;
+    static constexpr int kTwipsPorPixel = 15;
+    static constexpr int kAnchoPixels = kAnchoTwips / kTwipsPorPixel; // 417
+    static constexpr int kAltoPixels = kAltoTwips / kTwipsPorPixel;   // 337
+
+    Superficie();
+
+    float Width() const { return kAnchoTwips; }
+    float Height() const { return kAltoTwips; }
+
+    // From now on the top-left corner of the drawing area is (x1, y1) and the
+    // bottom-right corner (x2, y2). A box without width or height cannot be
+    // a coordinate system and is refused.
+    void Scale(float x1, float y1, float x2, float y2);
+    const Escala &escala() const { return m_escala; }
+
+    void Cls();
+    QRgb BackColor() const { return m_backColor; }
+    // Sets the back colour and clears the image as Cls does.
+    void setBackColor(QRgb c);
+    QRgb ForeColor() const { return m_foreColor; }
+
+    // Colours the one pixel under (x, y); a point outside changes nothing.
+    // The current point becomes (x, y).
+    void PSet(float x, float y, QRgb c);
+    // Writes the number text of v (a blank before a non-negative number) with
+    // its top-left corner at the current point, in ForeColor and the font.
+    void Print(double v);
+
+    QString fontName() const { return m_fontName; }
+    void setFontName(const QString &name) { m_fontName = name; }
+    double fontSize() const { return m_fontSize; }
+    void setFontSize(double points) { m_fontSize = points; }
+
+    // Shows the image on screen at once (the window installs the hook).
+    void Refresh();
+    void setAlRefrescar(std::function<void()> f) { m_alRefrescar = std::move(f); }
+
+    const QImage &Image() const { return m_image; }
+
+    std::array<LineaMarcador, 4> &lineas() { return m_lineas; }
+    const std::array<LineaMarcador, 4> &lineas() const { return m_lineas; }
+
+    // Writes the image as a BMP file, replacing any file of that name only
+    // when the whole new file has been written. On failure the old file is
+    // untouched and *error says why.
+    bool guardarBmp(const QString &ruta, QString *error = nullptr) const;
+    // The same through a device factory, so tests can make writes fail.
+    using AbrirDispositivo = std::function<QIODevice *(QIODevice *destino)>;
+    static void setEnvolturaEscritura(AbrirDispositivo envoltura);
+
+private:
+    QImage m_image;
+    Escala m_escala;
+    QRgb m_backColor;
+    QRgb m_foreColor;
+    QString m_fontName;
+    double m_fontSize = 8.25;
+    float m_actualX = 0, m_actualY = 0;
+    std::array<LineaMarcador, 4> m_lineas;
+    std::function<void()> m_alRefrescar;
+};

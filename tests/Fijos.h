@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Aleatorio.h"
+#include "Estrella.h"
+#include "Superficie.h"
+#include "TablaEstrellas.h"
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+// Draws handed out in order, for stars with known values.
+class DrawsFijos : public FuenteAleatoria
+{
+public:
+    explicit DrawsFijos(std::vector<float> v) : m_v(v.begin(), v.end()) {}
+    float sacar() override
+    {
+        const float v = m_v.empty() ? 0.5f : m_v.front();
+        if (!m_v.empty())
+            m_v.pop_front();
+        return v;
+    }
+
+private:
+    std::deque<float> m_v;
+};
+
+struct DatosEstrella
+{
+    double x, y, masa;
+    short color;
+};
+
+// A table of stars with exactly these fields, plotted on `espacio`.
+inline void llenarTabla(TablaEstrellas &tabla, Superficie &espacio, const std::vector<DatosEstrella> &datos)
+{
+    tabla.redimensionar(int(datos.size()));
+    for (std::size_t k = 0; k < datos.size(); ++k) {
+        DrawsFijos azar({0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+        auto e = std::make_unique<Estrella>(espacio, azar);
+        e->posicionX = datos[k].x;
+        e->posicionY = datos[k].y;
+        e->masa = datos[k].masa;
+        e->color = datos[k].color;
+        tabla.poner(int(k), std::move(e));
+    }
+}
+
+// The reset view of the laid-out surface, cleared to black.
+inline void vistaInicial(Superficie &s)
+{
+    s.setBackColor(qRgb(0, 0, 0));
+    s.Scale(-s.Width() / 2, s.Height() / 2, s.Width() / 2, -s.Height() / 2);
+}
+
+inline QRgb pixel(const Superficie &s, int col, int row)
+{
+    return s.Image().pixel(col, row) & 0xffffff;
+}

@@ -1,0 +1,207 @@
+#include "Escala.h"
+#include "Fijos.h"
+#include "Paleta.h"
+#include "Superficie.h"
+
+#include <QtTest>
+
+// A device that accepts only the first `limite` bytes, then fails.
+class DispositivoQueFalla : public QIODevice
+{
+public:
+    DispositivoQueFalla(QIODevice *destino, qint64 limite) : m_destino(destino), m_limite(limite)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 len) override
+    {
+        if (m_escrito + len > m_limite)
+            return -1;
+        m_escrito += len;
+        return m_destino->write(data, len);
+    }
+
+private:
+    QIODevice *m_destino;
+    qint64 m_limite;
+    qint64 m_escrito = 0;
+};
+
+class TstSuperficie : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void escala_data()
+    {
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("fila");
+        // Reset view: 15 world units a pixel, y up.
+        QTest::addRow("esquina superior izquierda") << -3127.5f << 2527.5f << 0 << 0;
+        QTest::addRow("centro") << 0.0f << 0.0f << 208 << 168;
+        QTest::addRow("ultimo pixel") << 3127.4f << -2527.4f << 416 << 336;
+        QTest::addRow("borde derecho fuera") << 3127.5f << 0.0f << 417 << 168;
+        QTest::addRow("medio punto a la izquierda") << -3128.0f << 0.0f << -1 << 168;
+        QTest::addRow("medio punto arriba") << 0.0f << 2528.0f << 208 << -1;
+        QTest::addRow("borde inferior fuera") << 0.0f << -2527.5f << 208 << 337;
+    }
+    void escala()
+    {
+        QFETCH(float, x);
+        QFETCH(float, y);
+        QFETCH(int, col);
+        QFETCH(int, fila);
+        const Escala e(-3127.5f, 2527.5f, 3127.5f, -2527.5f, 417, 337);
+        QCOMPARE(e.columna(x), col);
+        QCOMPARE(e.fila(y), fila);
+    }
+
+    void escalaIdaYVuelta()
+    {
+        // The pointer's world point maps back to its own pixel, mirrored too.
+        const Escala vistas[] = {Escala(-3127.5f, 2527.5f, 3127.5f, -2527.5f, 417, 337),
+                                 Escala(500, -10, -500, 990, 417, 337),
+                                 Escala(-0.25f, 0.25f, 0.25f, -0.25f, 417, 337)};
+        for (const Escala &e : vistas) {
+            for (int p = 0; p < 337; ++p) {
+                QCOMPARE(e.columna(e.mundoX(p)), p);
+                QCOMPARE(e.fila(e.mundoY(p)), p);
+            }
+        }
+    }
+
+    void psetFueraNoCambiaNada()
+    {
+        Superficie s;
+        vistaInicial(s);
+        const QImage antes = s.Image();
+        s.PSet(3128, 0, qRgb(255, 255, 255));
+        s.PSet(0, -2528, qRgb(255, 255, 255));
+        s.PSet(1e30f, -1e30f, qRgb(255, 255, 255));
+        QCOMPARE(s.Image(), antes);
+        s.PSet(-3127.5f, 2527.5f, qRgb(1, 2, 3));
+        QCOMPARE(pixel(s, 0, 0), qRgb(1, 2, 3) & 0xffffff);
+    }
+
+    void backColorLimpia()
+    {
+        Superficie s;
+        vistaInicial(s);
+        s.PSet(0, 0, qRgb(255, 0, 0));
+        s.setBackColor(ColorPaleta(15));
+        QImage blanca(s.Image().size(), QImage::Format_RGB32);
+        blanca.fill(qRgb(255, 255, 255));
+        QCOMPARE(s.Image(), blanca);
+        s.PSet(0, 0, qRgb(255, 0, 0));
+        s.Cls();
+        QCOMPARE(s.Image(), blanca);
+    }
+
+    void printEscribeEnElPuntoActual()
+    {
+        // A non-negative number gets one blank before it: " 7" starts further
+        // right than "-7", and both start at or after the current point.
+        auto primeraColumnaBlanca = [](double v) {
+            Superficie s;
+            vistaInicial(s);
+            s.setFontSize(6);
+            s.PSet(0, 0, qRgb(0, 0, 0));
+            s.Print(v);
+            for (int c = 0; c < 417; ++c)
+                for (int r = 0; r < 337; ++r)
+                    if (pixel(s, c, r) == 0xffffff) {
+                        if (r < 168)
+                            return -1; // above the current point: wrong corner
+                        return c;
+                    }
+            return 1000;
+        };
+        const int positivo = primeraColumnaBlanca(7);
+        const int negativo = primeraColumnaBlanca(-7);
+        QVERIFY(negativo >= 208 && negativo < 230);
+        QVERIFY(positivo > negativo);
+    }
+
+    void paletaYRgb()
+    {
+        QCOMPARE(ColorPaleta(4), qRgb(128, 0, 0));
+        QCOMPARE(ColorPaleta(7), qRgb(192, 192, 192));
+        QCOMPARE(ColorPaleta(15), qRgb(255, 255, 255));
+        QCOMPARE(ColorRgb(355, 300, 256), qRgb(255, 255, 255));
+        QCOMPARE(ColorRgb(0, 17, 254), qRgb(0, 17, 254));
+    }
+
+    void guardarEsPixelAPixelSinMarcador()
+    {
+        QTemporaryDir dir;
+        Superficie s;
+        vistaInicial(s);
+        s.PSet(0, 0, ColorPaleta(13));
+        s.lineas()[0] = LineaMarcador{0, -50, 0, -150, true};
+        const QString ruta = dir.filePath("Img.bmp");
+        QVERIFY(s.guardarBmp(ruta));
+        QImage leida(ruta);
+        QCOMPARE(leida.format() == QImage::Format_Invalid, false);
+        QCOMPARE(leida.convertToFormat(QImage::Format_RGB32), s.Image());
+        // A second save replaces the file.
+        s.PSet(100, 100, ColorPaleta(12));
+        QVERIFY(s.guardarBmp(ruta));
+        QCOMPARE(QImage(ruta).convertToFormat(QImage::Format_RGB32), s.Image());
+    }
+
+    void carpetaEnElCamino()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("Img.bmp"));
+        QFile dentro(dir.filePath("Img.bmp/nota.txt"));
+        QVERIFY(dentro.open(QIODevice::WriteOnly));
+        dentro.write("x");
+        dentro.close();
+        Superficie s;
+        QString error;
+        QVERIFY(!s.guardarBmp(dir.filePath("Img.bmp"), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(QFileInfo(dir.filePath("Img.bmp")).isDir());
+        QVERIFY(QFile::exists(dir.filePath("Img.bmp/nota.txt")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Img.bmp"});
+    }
+
+    void fallaAMitadDejaElArchivoAnterior()
+    {
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath("Img.bmp");
+        Superficie s;
+        vistaInicial(s);
+        QVERIFY(s.guardarBmp(ruta));
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray antes = f.readAll();
+        f.close();
+
+        s.PSet(0, 0, ColorPaleta(14));
+        Superficie::setEnvolturaEscritura([](QIODevice *d) { return new DispositivoQueFalla(d, 5000); });
+        QString error;
+        const bool ok = s.guardarBmp(ruta, &error);
+        Superficie::setEnvolturaEscritura({});
+        QVERIFY(!ok);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), antes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Img.bmp"});
+    }
+
+    void scaleSinAnchoSeRechaza()
+    {
+        Superficie s;
+        QVERIFY_THROWS_EXCEPTION(std::exception, s.Scale(1, 2, 1, 3));
+        QVERIFY_THROWS_EXCEPTION(std::exception, s.Scale(1, 2, 3, 2));
+    }
+};
+
+QTEST_MAIN(TstSuperficie)
+#include "tst_superficie.moc"

@@ -1,0 +1,62 @@
+#include "TextoNumero.h"
+
+#include <QtTest>
+#include <limits>
+
+class TstTextoNumero : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void doubles_data()
+    {
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("texto");
+        QTest::addRow("entero") << 49999.0 << "49999";
+        QTest::addRow("negativo") << -1234.0 << "-1234";
+        QTest::addRow("cero") << 0.0 << "0";
+        QTest::addRow("cero negativo") << -0.0 << "0";
+        QTest::addRow("masa solar") << 1.99E+30 << "1.99E+30";
+        QTest::addRow("15 cifras") << 999999999999999.0 << "999999999999999";
+        QTest::addRow("desde 1E15") << 1E15 << "1E+15";
+        QTest::addRow("redondeo sube exponente") << 999999999999999.6 << "1E+15";
+        QTest::addRow("masa larga") << 123456789012345678901234567890.0 << "1.23456789012346E+29";
+        QTest::addRow("negativo grande") << -4.975E+29 << "-4.975E+29";
+        QTest::addRow("decimal") << 0.5 << "0.5";
+        QTest::addRow("intensidad") << 132732994715648.0 << "132732994715648";
+    }
+    void doubles()
+    {
+        QFETCH(double, valor);
+        QFETCH(QString, texto);
+        QCOMPARE(textoDouble(valor), texto);
+    }
+
+    void singles_data()
+    {
+        QTest::addColumn<float>("valor");
+        QTest::addColumn<QString>("texto");
+        QTest::addRow("posicion") << -1251.0f << "-1251";
+        QTest::addRow("borde") << 3128.0f << "3128";
+        QTest::addRow("cero negativo") << -0.0f << "0";
+        QTest::addRow("siete cifras") << 1234567.0f << "1234567";
+        QTest::addRow("exponente") << 12345678.0f << "1.234568E+07";
+        QTest::addRow("raiz de 0.5") << 0.70710677f << "0.7071068";
+    }
+    void singles()
+    {
+        QFETCH(float, valor);
+        QFETCH(QString, texto);
+        QCOMPARE(textoSingle(valor), texto);
+    }
+
+    void enteros()
+    {
+        QCOMPARE(textoEntero(0), QStringLiteral("0"));
+        QCOMPARE(textoEntero(-32768), QStringLiteral("-32768"));
+        QCOMPARE(textoEntero(499), QStringLiteral("499"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TstTextoNumero)
+#include "tst_textonumero.moc"

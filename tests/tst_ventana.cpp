@@ -1,0 +1,258 @@
+#include "EspacioWidget.h"
+#include "IconoCamara.h"
+#include "ListaEstrellasWidget.h"
+#include "SelectorCuenta.h"
+#include "Paleta.h"
+#include "fmrInicial.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+class TstVentana : public QObject
+{
+    Q_OBJECT
+
+private:
+    fmrInicial *v = nullptr;
+    QStringList avisos;
+
+    void elegir(const QString &texto)
+    {
+        // Choosing an entry of the list, as the keyboard or the popup does.
+        const int i = v->Combo1->findText(texto);
+        QVERIFY(i >= 0);
+        v->Combo1->setCurrentIndex(i);
+        emit v->Combo1->activated(i);
+    }
+
+private slots:
+    void init()
+    {
+        avisos.clear();
+        v = new fmrInicial;
+        v->setAvisador([this](const QString &m) { avisos << m; });
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+    }
+    void cleanup()
+    {
+        delete v;
+        v = nullptr;
+    }
+
+    void ventana()
+    {
+        QCOMPARE(v->windowTitle(), QStringLiteral("Velmora 2"));
+        QCOMPARE(v->size(), QSize(661, 338));
+        QCOMPARE(v->minimumSize(), v->maximumSize());
+        const Qt::WindowFlags f = v->windowFlags();
+        QVERIFY(f & Qt::WindowCloseButtonHint);
+        QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+    }
+
+    void controles_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QRect>("caja");
+        QTest::addRow("txttanto") << "txttanto" << QRect(432, 232, 137, 19);
+        QTest::addRow("ProgressBar1") << "ProgressBar1" << QRect(432, 256, 137, 9);
+        QTest::addRow("cmdMapa") << "cmdMapa" << QRect(432, 104, 97, 17);
+        QTest::addRow("Picture1") << "Picture1" << QRect(536, 72, 18, 18);
+        QTest::addRow("cmdcampos") << "cmdcampos" << QRect(432, 88, 97, 17);
+        QTest::addRow("Combo1") << "Combo1" << QRect(600, 48, 57, 21);
+        QTest::addRow("lstaestellas") << "lstaestellas" << QRect(576, 88, 89, 238);
+        QTest::addRow("cmdMasiva") << "cmdMasiva" << QRect(432, 72, 97, 17);
+        QTest::addRow("Espacio") << "Espacio" << QRect(8, 0, 417, 337);
+        QTest::addRow("lblPizarra") << "lblPizarra" << QRect(432, 128, 139, 97);
+        QTest::addRow("lbldatos5") << "lbldatos5" << QRect(600, 16, 57, 17);
+        QTest::addRow("Label2") << "Label2" << QRect(600, 32, 57, 17);
+        QTest::addRow("lbldatos4") << "lbldatos4" << QRect(424, 48, 153, 17);
+        QTest::addRow("lbldatos3") << "lbldatos3" << QRect(608, 0, 49, 17);
+        QTest::addRow("lbldatos2") << "lbldatos2" << QRect(424, 16, 169, 33);
+        QTest::addRow("lbldatos1") << "lbldatos1" << QRect(544, 0, 65, 17);
+        QTest::addRow("Label1") << "Label1" << QRect(568, 72, 93, 13);
+        QTest::addRow("lbldatos0") << "lbldatos0" << QRect(424, 0, 121, 17);
+    }
+    void controles()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QRect, caja);
+        QWidget *w = nullptr;
+        if (nombre.startsWith("lbldatos"))
+            w = v->lbldatos[nombre.back().digitValue()];
+        else
+            w = QHash<QString, QWidget *>{{"txttanto", v->txttanto}, {"ProgressBar1", v->ProgressBar1},
+                                          {"cmdMapa", v->cmdMapa},   {"Picture1", v->Picture1},
+                                          {"cmdcampos", v->cmdcampos}, {"Combo1", v->Combo1},
+                                          {"lstaestellas", v->lstaestellas}, {"cmdMasiva", v->cmdMasiva},
+                                          {"Espacio", v->Espacio},   {"lblPizarra", v->lblPizarra},
+                                          {"Label2", v->Label2},     {"Label1", v->Label1}}
+                    .value(nombre);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), caja);
+        // Every caption is readable inside its box.
+        if (auto *l = qobject_cast<QLabel *>(w); l && !l->text().isEmpty() && l != v->lblPizarra) {
+            const QRect necesita = l->fontMetrics().boundingRect(l->contentsRect(), Qt::TextWordWrap,
+                                                                 l->text());
+            QVERIFY2(necesita.height() <= l->contentsRect().height() + 1,
+                     qPrintable(l->text() + " " + QString::number(necesita.height())));
+        }
+        if (auto *b = qobject_cast<QPushButton *>(w))
+            QVERIFY(b->fontMetrics().horizontalAdvance(b->text()) <= b->width() - 4);
+    }
+
+    void contenidoInicial()
+    {
+        QCOMPARE(v->cmdMapa->text(), QStringLiteral("Mapa Gravitatorio"));
+        QCOMPARE(v->cmdcampos->text(), QStringLiteral("Dibujar Campos"));
+        QCOMPARE(v->cmdMasiva->text(), QStringLiteral("Busc.-Masiva"));
+        QCOMPARE(v->Label1->text(), QStringLiteral("Seleccionar Estrella"));
+        QCOMPARE(v->Label2->text(), QStringLiteral("Nº Estrellas"));
+        const QStringList captions{"Posición X:", "Y :", "Masa", "Color :", "Velocidad :", "Nº:"};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(v->lbldatos[i]->text(), captions[i]);
+        QCOMPARE(v->cmdMapa->toolTip(), QStringLiteral("Muestra la intensidad de las cuencas gravitorias"));
+        QCOMPARE(v->cmdcampos->toolTip(), QStringLiteral("Dibuja los campos gravitatorios de los cuerpos"));
+        QCOMPARE(v->cmdMasiva->toolTip(), QStringLiteral("Busca la Estrella más masiva"));
+        QCOMPARE(v->Picture1->toolTip(), QStringLiteral("Tomar Fotografía"));
+        QCOMPARE(v->lbldatos[2]->toolTip(), QStringLiteral("\"Masa de Sol \" ~=  1.99E+30"));
+        QCOMPARE(v->lbldatos[2]->toolTip().size(), 27);
+        QCOMPARE(fmrInicial::kAviso.size(), 161);
+        QCOMPARE(fmrInicial::kAviso.count(QLatin1Char('"')), 3);
+        QCOMPARE(v->lblPizarra->text(), fmrInicial::kAviso);
+        QVERIFY(v->lblPizarra->isHidden());
+        QVERIFY(v->txttanto->text().isEmpty());
+        QCOMPARE(v->ProgressBar1->value(), 0);
+        QCOMPARE(v->ProgressBar1->maximum(), 100);
+        for (const LineaMarcador &l : v->superficie().lineas())
+            QVERIFY(!l.visible);
+        QCOMPARE(v->Combo1->currentText(), QStringLiteral("10"));
+        QStringList entradas;
+        for (int i = 0; i < v->Combo1->count(); ++i)
+            entradas << v->Combo1->itemText(i);
+        QCOMPARE(entradas, (QStringList{"2", "3", "5", "7", "10", "25", "50", "100", "250", "500"}));
+        QCOMPARE(v->lbldatos[0]->palette().color(QPalette::Window), QColor(255, 192, 128));
+        QCOMPARE(v->lstaestellas->palette().color(QPalette::Base), QColor(255, 224, 192));
+        QCOMPARE(v->lblPizarra->palette().color(QPalette::Window), QColor(0, 64, 0));
+        QCOMPARE(IconoCamara::imagen().size(), QSize(16, 16));
+        QVERIFY(IconoCamara::imagen().colorCount() <= 17);
+    }
+
+    void primerCampo()
+    {
+        QCOMPARE(v->estrellas.ultimoIndice(), 10);
+        QVERIFY(!v->estrellas.ocupada(10));
+        QCOMPARE(v->lstaestellas->count(), 10);
+        QCOMPARE(v->lstaestellas->item(9)->text(), QStringLiteral("Estrella 9:"));
+        QCOMPARE(v->lstaestellas->ListIndex(), -1);
+        QCOMPARE(v->superficie().BackColor(), ColorPaleta(0));
+    }
+
+    void aviso_data()
+    {
+        QTest::addColumn<QString>("cuenta");
+        QTest::addColumn<bool>("visible");
+        QTest::addRow("50") << "50" << false;
+        QTest::addRow("100") << "100" << true;
+        QTest::addRow("250") << "250" << true;
+        QTest::addRow("500") << "500" << true;
+        QTest::addRow("2") << "2" << false;
+    }
+    void aviso()
+    {
+        QFETCH(QString, cuenta);
+        QFETCH(bool, visible);
+        elegir("500");
+        QVERIFY(v->lblPizarra->isVisible());
+        elegir(cuenta);
+        QCOMPARE(v->lblPizarra->isVisible(), visible);
+        QCOMPARE(v->lstaestellas->count(), cuenta.toInt());
+        QCOMPARE(v->estrellas.ultimoIndice(), cuenta.toInt());
+    }
+
+    void mismaCuentaNuevoCampo()
+    {
+        std::vector<double> antes;
+        for (int k = 0; k < 10; ++k)
+            antes.push_back(v->estrellas[k].masa);
+        elegir("10");
+        std::vector<double> despues;
+        for (int k = 0; k < 10; ++k)
+            despues.push_back(v->estrellas[k].masa);
+        QVERIFY(antes != despues);
+    }
+
+    void elegirConTeclado()
+    {
+        v->Combo1->setFocus();
+        QTest::keyClick(v->Combo1, Qt::Key_Down); // "10" -> "25"
+        QCOMPARE(v->Combo1->currentText(), QStringLiteral("25"));
+        QCOMPARE(v->lstaestellas->count(), 25);
+    }
+
+    void escribirNoReconstruye()
+    {
+        const Estrella *primera = &v->estrellas[0];
+        v->Combo1->setFocus();
+        v->Combo1->lineEdit()->selectAll();
+        QTest::keyClicks(v->Combo1, "5");
+        QTest::keyClick(v->Combo1, Qt::Key_Return);
+        QTest::keyClicks(v->Combo1, "00");
+        QTest::keyClick(v->Combo1, Qt::Key_Enter);
+        QCOMPARE(v->Combo1->currentText(), QStringLiteral("500"));
+        QCOMPARE(&v->estrellas[0], primera);
+        QCOMPARE(v->lstaestellas->count(), 10);
+        QCOMPARE(v->Combo1->count(), 10);
+        QVERIFY(v->lblPizarra->isHidden());
+    }
+
+    void fotografia()
+    {
+        QTemporaryDir dir;
+        const QString antes = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        v->superficie().lineas()[0] = LineaMarcador{0, 0, 1000, 1000, true};
+        QTest::mouseClick(v->Picture1, Qt::LeftButton);
+        QDir::setCurrent(antes);
+        QVERIFY(avisos.isEmpty());
+        const QImage foto(dir.filePath("Img.bmp"));
+        QCOMPARE(foto.convertToFormat(QImage::Format_RGB32), v->superficie().Image());
+    }
+
+    void fotografiaBloqueada()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("Img.bmp"));
+        const QString antes = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        QTest::mouseClick(v->Picture1, Qt::LeftButton);
+        QDir::setCurrent(antes);
+        QCOMPARE(avisos.size(), 1);
+        QVERIFY(avisos.first().startsWith(QStringLiteral("No se pudo guardar la fotografía \"Img.bmp\"")));
+        QVERIFY(QFileInfo(dir.filePath("Img.bmp")).isDir());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Img.bmp"});
+        // The program goes on.
+        elegir("5");
+        QCOMPARE(v->lstaestellas->count(), 5);
+    }
+
+    void ordenDeFoco()
+    {
+        QApplication::setActiveWindow(v);
+        v->cmdMasiva->setFocus();
+        const QList<QWidget *> orden{v->lstaestellas, v->Combo1, v->cmdcampos, v->cmdMapa, v->txttanto};
+        for (QWidget *siguiente : orden) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *f = QApplication::focusWidget();
+            QVERIFY(f == siguiente || f->parentWidget() == siguiente);
+        }
+    }
+};
+
+QTEST_MAIN(TstVentana)
+#include "tst_ventana.moc"
