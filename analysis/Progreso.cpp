@@ -15,7 +15,15 @@ QString textoProgreso(std::int32_t valor, std::int32_t maximo)
         throw ErrorEjecucion(producto == 0 ? ErrorEjecucion::OperacionNoValida
                                            : ErrorEjecucion::DivisionPorCero);
     const double p = std::floor(double(producto) / double(maximo) + 1);
-    return QStringLiteral("Realizado: ") + textoDouble(p) + QLatin1Char('%');
+    // A run writes the same few texts tens of thousands of times: make each
+    // one once.
+    thread_local double ultimoP = std::numeric_limits<double>::quiet_NaN();
+    thread_local QString ultimoTexto;
+    if (!(p == ultimoP)) {
+        ultimoP = p;
+        ultimoTexto = QStringLiteral("Realizado: ") + textoDouble(p) + QLatin1Char('%');
+    }
+    return ultimoTexto;
 }
 
 void Progreso(const std::int32_t &minimo, const std::int32_t &maximo, const std::int32_t &valor,

@@ -112,7 +112,9 @@ void PantallaProgreso::fijarTexto(const QString &texto)
 
 void PantallaProgreso::quizaVolcar()
 {
-    if (m_reloj.elapsed() >= kPausaPantallaMs)
+    // Reading the clock costs more than the rest of a report: look at it
+    // every few reports only.
+    if ((++m_llamadas & 63) == 0 && m_reloj.elapsed() >= kPausaPantallaMs)
         volcar();
 }
 

@@ -52,6 +52,7 @@ private:
     float m_min = 0, m_max = 100, m_valor = 0;
     QString m_texto;
     QElapsedTimer m_reloj;
+    unsigned m_llamadas = 0;
 };
 
 // The program's window: the drawing surface on the left, the controls on the

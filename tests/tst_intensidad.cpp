@@ -1,4 +1,154 @@
+#include "ErrorEjecucion.h"
+#include "Intensidad.h"
+#include "Progreso.h"
+#include "Registro.h"
+#include "Rejilla.h"
+
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_APPLESS_MAIN(T)
+#include <cmath>
+
+class TstIntensidad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ejemplos()
+    {
+        QCOMPARE(Intensidad(1.99E+30f, 1000.0f), 132732994715648.0f);
+        QCOMPARE(Distancia(0, 0, 3, 4), 5.0f);
+        QCOMPARE(Distancia(-3127.5f, 2527.5f, -3128, 2528), 0.70710677f);
+        // Symmetric, and blind to the signs of the differences.
+        QCOMPARE(Distancia(1.5f, -2.5f, 100, 7), Distancia(100, 7, 1.5f, -2.5f));
+        QCOMPARE(Distancia(10.5f, 0.5f, 0, 0), Distancia(-10.5f, -0.5f, 0, 0));
+    }
+
+    void redondeosEnOrden()
+    {
+        // Against the steps written out: divide by r^2, then times G.
+        const float masas[] = {4.975E+29f, 1.99E+30f, 1.98999e32f, 7.123457E+31f};
+        const float radios[] = {0.70710677f, 1.5f, 25.0f, 1000.0f, 3127.5f, 8049.9f};
+        for (float m : masas)
+            for (float r : radios) {
+                const double r2 = double(r) * double(r);
+                const float esperado = float((double(m) / r2) * 6.67E-11);
+                QCOMPARE(Intensidad(m, r), esperado);
+                // Multiplying first would round differently somewhere.
+            }
+        QCOMPARE(kConstanteGravitatoria, 6.67E-11);
+    }
+
+    void distanciaRedondeaLaRaiz()
+    {
+        // The root is taken in double and rounded once to single.
+        for (float dx : {0.5f, 1.5f, 1000.5f, 3127.5f})
+            for (float dy : {0.5f, 2.5f, 2527.5f}) {
+                const double s = double(dx) * dx + double(dy) * dy;
+                QCOMPARE(Distancia(dx, dy, 0, 0), float(std::sqrt(s)));
+            }
+    }
+
+    void divisionPorCero()
+    {
+        try {
+            Intensidad(1.99E+30f, 0.0f);
+            QFAIL("no error");
+        } catch (const ErrorEjecucion &e) {
+            QCOMPARE(e.tipo(), ErrorEjecucion::DivisionPorCero);
+        }
+    }
+
+    void desbordamiento()
+    {
+        try {
+            Intensidad(3.0E+38f, 1.0E-10f);
+            QFAIL("no error");
+        } catch (const ErrorEjecucion &e) {
+            QCOMPARE(e.tipo(), ErrorEjecucion::Desbordamiento);
+        }
+        QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, Distancia(3.0E+38f, 0, -3.0E+38f, 0));
+    }
+
+    void porcentajes_data()
+    {
+        QTest::addColumn<int>("valor");
+        QTest::addColumn<int>("maximo");
+        QTest::addColumn<QString>("texto");
+        QTest::addRow("primero mapa") << 0 << 50953 << "Realizado: 1%";
+        QTest::addRow("primero campos") << 0 << 12852 << "Realizado: 1%";
+        QTest::addRow("509") << 509 << 50953 << "Realizado: 1%";
+        QTest::addRow("510") << 510 << 50953 << "Realizado: 2%";
+        QTest::addRow("ultimo mapa") << 50952 << 50953 << "Realizado: 100%";
+        QTest::addRow("ultimo campos") << 12851 << 12852 << "Realizado: 100%";
+        QTest::addRow("tope") << 21474836 << 21474836 << "Realizado: 101%";
+    }
+    void porcentajes()
+    {
+        QFETCH(int, valor);
+        QFETCH(int, maximo);
+        QFETCH(QString, texto);
+        IndicadorRegistro ind;
+        std::int32_t contador = valor;
+        Progreso(0, maximo, valor, contador, ind);
+        QCOMPARE(ind.texto, texto);
+        QCOMPARE(contador, valor + 1);
+        QCOMPARE(ind.min, 0.0f);
+        QCOMPARE(ind.max, float(maximo));
+        QCOMPARE(ind.valor, float(valor));
+        QCOMPARE(ind.refrescos, 1);
+        QVERIFY(ind.refrescoAntesDeTexto);
+    }
+
+    void contadorDistintoNoEscribe()
+    {
+        IndicadorRegistro ind;
+        std::int32_t contador = 7;
+        Progreso(0, 50953, 3, contador, ind);
+        QCOMPARE(contador, 7);
+        QCOMPARE(ind.textos, 0);
+        QCOMPARE(ind.refrescos, 0);
+        QCOMPARE(ind.valor, 3.0f);
+    }
+
+    void progresoFueraDeRango()
+    {
+        IndicadorRegistro ind;
+        std::int32_t contador = 21474837;
+        try {
+            Progreso(0, 50953, 21474837, contador, ind);
+            QFAIL("no error");
+        } catch (const ErrorEjecucion &e) {
+            QCOMPARE(e.tipo(), ErrorEjecucion::Desbordamiento);
+        }
+        contador = 0;
+        QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, Progreso(0, 0, 0, contador, ind));
+        contador = 0;
+        QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, Progreso(0, 50953, -21474837, contador = -21474837, ind));
+    }
+
+    void rejillas_data()
+    {
+        QTest::addColumn<float>("paso");
+        QTest::addColumn<int>("columnas");
+        QTest::addColumn<int>("filas");
+        QTest::addColumn<float>("ultimaX");
+        QTest::addColumn<float>("ultimaY");
+        QTest::addRow("mapa") << 25.0f << 251 << 203 << 3122.5f << -2522.5f;
+        QTest::addRow("campos") << 50.0f << 126 << 102 << 3122.5f << -2522.5f;
+    }
+    void rejillas()
+    {
+        QFETCH(float, paso);
+        const Rejilla r = Rejilla::crear(6255, 5055, paso);
+        QTEST(r.columnas(), "columnas");
+        QTEST(r.filas(), "filas");
+        QCOMPARE(r.xs.front(), -3127.5f);
+        QCOMPARE(r.ys.front(), 2527.5f);
+        QTEST(r.xs.back(), "ultimaX");
+        QTEST(r.ys.back(), "ultimaY");
+        for (std::size_t i = 1; i < r.xs.size(); ++i)
+            QCOMPARE(r.xs[i] - r.xs[i - 1], paso);
+    }
+};
+
+QTEST_APPLESS_MAIN(TstIntensidad)
 #include "tst_intensidad.moc"
