@@ -1,4 +1,243 @@
+#include "EspacioWidget.h"
+#include "Fijos.h"
+#include "Herramienta.h"
+#include "MapaGravitatorio.h"
+#include "Paleta.h"
+#include "Registro.h"
+#include "SelectorCuenta.h"
+#include "Zoom.h"
+#include "fmrInicial.h"
+
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_APPLESS_MAIN(T)
+
+using namespace Herramienta;
+
+namespace {
+bool todoDelColor(const QImage &img, QRgb c)
+{
+    for (int r = 0; r < img.height(); ++r)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, r) & 0xffffff) != (c & 0xffffff))
+                return false;
+    return true;
+}
+
+// The zoom as the description walks it: every star inside, then the axes.
+void ampliarLiteral(Superficie &s, const TablaEstrellas &t, float x1, float y1, float x2, float y2)
+{
+    s.Scale(x1, y1, x2, y2);
+    s.Cls();
+    for (int k = 0; k <= t.ultimoIndice() - 1; ++k) {
+        const float x = float(t[k].posicionX), y = float(t[k].posicionY);
+        if (x1 < x && x < x2 && y2 < y && y < y1) {
+            t[k].Mostrar();
+            DibujarEjes(s);
+        }
+    }
+}
+}
+
+class TstZoom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gestos_data()
+    {
+        QTest::addColumn<QPointF>("presion");
+        QTest::addColumn<QPointF>("suelta");
+        QTest::addColumn<QRectF>("caja"); // left, top, right, bottom as x, y, w, h
+        QTest::addColumn<bool>("recto");
+        auto caja = [](float l, float t, float r, float b) { return QRectF(l, t, r, b); };
+        QTest::addRow("clic") << QPointF(100, 200) << QPointF(100, 200) << caja(-400, 700, 600, -300) << true;
+        QTest::addRow("abajo derecha") << QPointF(-1000, 1000) << QPointF(1000, -1000)
+                                       << caja(-1000, 1000, 1000, -1000) << true;
+        QTest::addRow("abajo izquierda") << QPointF(1000, 1000) << QPointF(-1000, -1000)
+                                         << caja(1000, 1000, -1000, -1000) << false;
+        QTest::addRow("arriba derecha") << QPointF(-1000, -1000) << QPointF(1000, 1000)
+                                        << caja(-1000, -1000, 1000, 1000) << false;
+        QTest::addRow("arriba izquierda") << QPointF(1000, -1000) << QPointF(-1000, 1000)
+                                          << caja(1000, -1000, -1000, 1000) << false;
+        QTest::addRow("misma x") << QPointF(0, 0) << QPointF(0, -300) << caja(-500, 500, 500, -800) << true;
+        QTest::addRow("misma y, a la izquierda") << QPointF(0, 0) << QPointF(-2000, 0)
+                                                 << caja(-500, 500, -1500, -500) << false;
+    }
+    void gestos()
+    {
+        QFETCH(QPointF, presion);
+        QFETCH(QPointF, suelta);
+        QFETCH(QRectF, caja);
+        QFETCH(bool, recto);
+        Superficie s;
+        TablaEstrellas t;
+        // A star near the centre of every box, well inside when upright.
+        llenarTabla(t, s, {{0, 0, 1E30, 14}, {100, 200, 1E30, 13}, {-1000, 0, 1E30, 12}, {0, -300, 1E30, 11}});
+        vistaInicial(s);
+        GestoZoom g;
+        g.presionar(float(presion.x()), float(presion.y()));
+        QVERIFY(g.soltar(float(suelta.x()), float(suelta.y())));
+        QCOMPARE(g.x1, float(caja.x()));
+        QCOMPARE(g.y1, float(caja.y()));
+        QCOMPARE(g.x2, float(caja.width()));
+        QCOMPARE(g.y2, float(caja.height()));
+        Ampliar(s, t, g.x1, g.y1, g.x2, g.y2);
+        QCOMPARE(s.escala().left(), g.x1);
+        QCOMPARE(s.escala().bottom(), g.y2);
+        // Mirrored views stay empty: no stars, no axes.
+        QCOMPARE(todoDelColor(s.Image(), ColorPaleta(0)), !recto);
+    }
+
+    void cajaSinAnchoSeIgnora()
+    {
+        GestoZoom g;
+        g.presionar(0, 0);
+        QVERIFY(g.soltar(5, 5));
+        g.presionar(300, 100);
+        QVERIFY(!g.soltar(-700, 100)); // widened it would have no width
+        QCOMPARE(g.x1, 300.0f);
+        QCOMPARE(g.y1, 100.0f);
+        QCOMPARE(g.x2, 5.0f);
+        QCOMPARE(g.y2, 5.0f);
+        g.presionar(0, 0);
+        QVERIFY(!g.soltar(0, 1000));
+    }
+
+    void sueltaSinPresion()
+    {
+        // A second release works with x1, y1 as the first left them.
+        GestoZoom g;
+        g.presionar(10, 20);
+        QVERIFY(g.soltar(10, 20));
+        QCOMPARE(g.x1, -490.0f);
+        QVERIFY(g.soltar(-490, 520));
+        QCOMPARE(g.x1, -990.0f);
+        QCOMPARE(g.y1, 1020.0f);
+        QCOMPARE(g.x2, 10.0f);
+        QCOMPARE(g.y2, 20.0f);
+    }
+
+    void bordeEstricto()
+    {
+        Superficie s;
+        TablaEstrellas t;
+        llenarTabla(t, s, {{-500, 0, 1E30, 14}, {0, 500, 1E30, 14}, {500, 0, 1E30, 14}, {0, -500, 1E30, 14}});
+        Ampliar(s, t, -500, 500, 500, -500);
+        QVERIFY(todoDelColor(s.Image(), ColorPaleta(0)));
+        llenarTabla(t, s, {{-499, 499, 1E30, 14}});
+        Ampliar(s, t, -500, 500, 500, -500);
+        QCOMPARE(pixel(s, 0, 0), ColorPaleta(14) & 0xffffff);
+    }
+
+    void igualQueElRecorridoLiteral()
+    {
+        // Drawing the axes once after the last star inside leaves the same
+        // image as drawing them after every star.
+        Aleatorio azar;
+        azar.sembrar(3);
+        for (int n : {5, 500}) {
+            Superficie a, b;
+            TablaEstrellas ta, tb;
+            QStringList l;
+            ta.redimensionar(n);
+            tb.redimensionar(n);
+            azar.sembrar(std::uint64_t(n));
+            Reiniciar(a, ta, azar, l);
+            azar.sembrar(std::uint64_t(n));
+            Reiniciar(b, tb, azar, l);
+            for (QRectF c : {QRectF(-3200, 2600, 3200, -2600), QRectF(-500, 500, 500, -500),
+                             QRectF(-2000, 100, -1500, -1000)}) {
+                Ampliar(a, ta, float(c.x()), float(c.y()), float(c.width()), float(c.height()));
+                ampliarLiteral(b, tb, float(c.x()), float(c.y()), float(c.width()), float(c.height()));
+                QCOMPARE(a.Image(), b.Image());
+            }
+        }
+    }
+
+    void limpiaConElFondoYRefrescaAntes()
+    {
+        Superficie s;
+        TablaEstrellas t;
+        llenarTabla(t, s, {{0, 0, 1E30, 14}, {3000, 2000, 1E32, 12}});
+        vistaInicial(s);
+        IndicadorRegistro ind;
+        std::int32_t contador = 0;
+        MapaGravitatorio(s, t, contador, ind);
+        bool refrescoLimpio = false;
+        int refrescos = 0;
+        s.setAlRefrescar([&] {
+            ++refrescos;
+            refrescoLimpio = todoDelColor(s.Image(), ColorPaleta(15));
+        });
+        Ampliar(s, t, -100, 100, 100, -100);
+        QCOMPARE(refrescos, 1);
+        QVERIFY(refrescoLimpio); // white: the map's background
+        QVERIFY(!todoDelColor(s.Image(), ColorPaleta(15)));
+    }
+
+    void clicesRepetidosNoAmplianMas()
+    {
+        Superficie s;
+        TablaEstrellas t;
+        llenarTabla(t, s, {{0, 0, 1E30, 14}});
+        vistaInicial(s);
+        GestoZoom g;
+        for (int i = 0; i < 3; ++i) {
+            const float x = s.escala().mundoX(100), y = s.escala().mundoY(100);
+            g.presionar(x, y);
+            QVERIFY(g.soltar(x, y));
+            Ampliar(s, t, g.x1, g.y1, g.x2, g.y2);
+            QCOMPARE(s.escala().right() - s.escala().left(), 1000.0f);
+            QCOMPARE(s.escala().top() - s.escala().bottom(), 1000.0f);
+        }
+    }
+
+    // --- real mouse events on the window ------------------------------------
+
+    void clicEnElCentroDeLaVentana()
+    {
+        fmrInicial v;
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        v.Combo1->setCurrentIndex(9); // 500 stars
+        emit v.Combo1->activated(9);
+        QTest::mousePress(v.Espacio, Qt::LeftButton, {}, QPoint(208, 168));
+        QCOMPARE(v.superficie().escala().left(), -3127.5f); // nothing before the release
+        QTest::mouseRelease(v.Espacio, Qt::LeftButton, {}, QPoint(208, 168));
+        const Escala &e = v.superficie().escala();
+        QCOMPARE(e.left(), -500.0f);
+        QCOMPARE(e.top(), 500.0f);
+        QCOMPARE(e.right(), 500.0f);
+        QCOMPARE(e.bottom(), -500.0f);
+        QCOMPARE(pixel(v.superficie(), 208, int(e.fila(-400))), ColorPaleta(4) & 0xffffff);
+        int estrellasDentro = 0;
+        for (int k = 0; k < 500; ++k) {
+            const float x = float(v.estrellas[k].posicionX), y = float(v.estrellas[k].posicionY);
+            if (x > -500 && x < 500 && y > -500 && y < 500 && x != 0 && y != 0) {
+                ++estrellasDentro;
+                QCOMPARE(pixel(v.superficie(), int(e.columna(x)), int(e.fila(y))),
+                         ColorPaleta(v.estrellas[k].color) & 0xffffff);
+            }
+        }
+        QVERIFY(estrellasDentro > 0);
+    }
+
+    void arrastreHaciaArribaIzquierda()
+    {
+        fmrInicial v;
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        QTest::mousePress(v.Espacio, Qt::RightButton, Qt::ShiftModifier, QPoint(300, 250));
+        QTest::mouseRelease(v.Espacio, Qt::RightButton, Qt::ShiftModifier, QPoint(100, 50));
+        QVERIFY(todoDelColor(v.superficie().Image(), ColorPaleta(0)));
+        QVERIFY(v.superficie().escala().right() < v.superficie().escala().left());
+        // In the turned view a drag towards the screen's upper left is upright.
+        QTest::mousePress(v.Espacio, Qt::LeftButton, {}, QPoint(400, 300));
+        QTest::mouseRelease(v.Espacio, Qt::LeftButton, {}, QPoint(10, 10));
+        const Escala &e = v.superficie().escala();
+        QVERIFY(e.right() > e.left());
+        QVERIFY(e.top() > e.bottom());
+    }
+};
+
+QTEST_MAIN(TstZoom)
 #include "tst_zoom.moc"
