@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need.
 set -euo pipefail
 paquetes=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
-          xvfb xdotool x11-utils libbenchmark-dev)
+          xvfb xdotool x11-utils x11-apps libbenchmark-dev)
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")

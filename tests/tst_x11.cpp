@@ -1,4 +1,215 @@
+// The real program in a real X server (Xvfb), driven with real input events
+// from xdotool; what it shows is read back with xwd and from "Img.bmp".
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_APPLESS_MAIN(T)
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+QByteArray correr(const QString &programa, const QStringList &args, const QProcessEnvironment &env)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(programa, args);
+    p.waitForFinished(20000);
+    return p.readAllStandardOutput();
+}
+
+quint32 be32(const uchar *p)
+{
+    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3];
+}
+
+// A 24/32-bit ZPixmap XWD dump into an image.
+QImage leerXwd(const QByteArray &d)
+{
+    if (d.size() < 100)
+        return {};
+    const auto *u = reinterpret_cast<const uchar *>(d.constData());
+    const quint32 cabecera = be32(u), ancho = be32(u + 16), alto = be32(u + 20);
+    const quint32 orden = be32(u + 28), bpp = be32(u + 44), bpl = be32(u + 48), ncolores = be32(u + 76);
+    const qsizetype inicio = qsizetype(cabecera) + qsizetype(ncolores) * 12;
+    if (bpp != 32 || d.size() < inicio + qsizetype(bpl) * alto)
+        return {};
+    QImage img(int(ancho), int(alto), QImage::Format_RGB32);
+    for (quint32 y = 0; y < alto; ++y)
+        for (quint32 x = 0; x < ancho; ++x) {
+            const uchar *p = u + inicio + y * bpl + x * 4;
+            const quint32 v = orden == 0 ? (quint32(p[3]) << 24 | quint32(p[2]) << 16 | quint32(p[1]) << 8 | p[0])
+                                         : be32(p);
+            img.setPixel(int(x), int(y), v | 0xff000000u);
+        }
+    return img;
+}
+
+} // namespace
+
+class TstX11 : public QObject
+{
+    Q_OBJECT
+
+private:
+    QProcess xvfb;
+    QProcess programa;
+    QProcessEnvironment env;
+    QTemporaryDir dir;
+    QString ventana;
+
+    void clic(int x, int y, int boton = 1)
+    {
+        correr("xdotool", {"mousemove", "--window", ventana, QString::number(x), QString::number(y), "click",
+                           QString::number(boton)},
+               env);
+    }
+    void arrastrar(int x1, int y1, int x2, int y2)
+    {
+        correr("xdotool", {"mousemove", "--window", ventana, QString::number(x1), QString::number(y1),
+                           "mousedown", "1", "mousemove", "--window", ventana, QString::number(x2),
+                           QString::number(y2), "mouseup", "1"},
+               env);
+    }
+    // Waits until the program has handled everything sent so far.
+    void esperar() { QTest::qWait(400); }
+
+    QImage foto()
+    {
+        QFile::remove(dir.filePath("Img.bmp"));
+        clic(545, 81); // the camera icon
+        for (int i = 0; i < 100 && !QFile::exists(dir.filePath("Img.bmp")); ++i)
+            QTest::qWait(100);
+        QTest::qWait(200);
+        return QImage(dir.filePath("Img.bmp")).convertToFormat(QImage::Format_RGB32);
+    }
+    QImage pantalla()
+    {
+        return leerXwd(correr("xwd", {"-silent", "-id", ventana}, env));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *herramienta : {"Xvfb", "xdotool", "xwd"})
+            if (QStandardPaths::findExecutable(herramienta).isEmpty())
+                QSKIP("Xvfb, xdotool and xwd are needed (scripts/instalar.sh installs them)");
+        int n = 90 + int(QCoreApplication::applicationPid() % 100);
+        while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            ++n;
+        const QString pantallaX = QStringLiteral(":%1").arg(n);
+        xvfb.start("Xvfb", {pantallaX, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        QVERIFY(xvfb.waitForStarted());
+        for (int i = 0; i < 100 && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); ++i)
+            QTest::qWait(50);
+
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", pantallaX);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        programa.setProcessEnvironment(env);
+        programa.setWorkingDirectory(dir.path());
+        programa.start(VELMORA_EXE, {});
+        QVERIFY(programa.waitForStarted());
+        for (int i = 0; i < 100 && ventana.isEmpty(); ++i) {
+            QTest::qWait(100);
+            ventana = QString::fromLatin1(
+                correr("xdotool", {"search", "--onlyvisible", "--name", "^Velmora 2$"}, env)).trimmed();
+        }
+        QVERIFY2(!ventana.isEmpty(), "the window did not show");
+        ventana = ventana.split('\n').first();
+        esperar();
+    }
+
+    void cleanupTestCase()
+    {
+        if (programa.state() != QProcess::NotRunning) {
+            programa.kill();
+            programa.waitForFinished();
+        }
+        xvfb.kill();
+        xvfb.waitForFinished();
+    }
+
+    void camposInicialesEnLaFoto()
+    {
+        const QImage img = foto();
+        QCOMPARE(img.size(), QSize(417, 337));
+        QCOMPARE(img.pixel(5, 5) & 0xffffff, 0u);          // black ground
+        QCOMPARE(img.pixel(208, 5) & 0xffffff, 0x800000u);  // red axes through the centre
+        QCOMPARE(img.pixel(5, 168) & 0xffffff, 0x800000u);
+        QCOMPARE(img.pixel(275, 168) & 0xffffff, 0xffffffu); // the 1000 mark
+        // What the screen shows is the same drawing.
+        const QImage ventanaX = pantalla();
+        QVERIFY(!ventanaX.isNull());
+        QCOMPARE(ventanaX.size(), QSize(661, 338));
+        QCOMPARE(ventanaX.copy(8, 0, 417, 337), img);
+    }
+
+    void marcadorEnPantallaNoEnLaFoto()
+    {
+        const QImage antes = foto();
+        clic(620, 95); // first row of the star list
+        esperar();
+        const QImage despues = foto();
+        QCOMPARE(despues, antes);
+        const QImage ventanaX = pantalla().copy(8, 0, 417, 337);
+        int rojosPuros = 0, rojosFoto = 0;
+        for (int y = 0; y < 337; ++y)
+            for (int x = 0; x < 417; ++x) {
+                rojosPuros += (ventanaX.pixel(x, y) & 0xffffff) == 0xff0000u;
+                rojosFoto += (despues.pixel(x, y) & 0xffffff) == 0xff0000u;
+            }
+        // The cross-hair (unless its star sits at the very edge) and never in the file.
+        QVERIFY(rojosPuros > 0 || ventanaX == despues);
+        QVERIFY(rojosPuros >= rojosFoto);
+        clic(480, 80); // "Busc.-Masiva"
+        esperar();
+        QCOMPARE(foto(), antes);
+    }
+
+    void mapaYCamposConClicsReales()
+    {
+        clic(480, 112); // "Mapa Gravitatorio"
+        esperar();
+        QImage img = foto();
+        QCOMPARE(img.pixel(0, 0) & 0xffffff, 0xffffffu); // a weak corner on the white map
+        clic(480, 96); // "Dibujar Campos"
+        esperar();
+        img = foto();
+        // Grid points 50 units apart carry the stars' colours over the map.
+        int noGrises = 0;
+        for (int y = 0; y < 337; ++y)
+            for (int x = 0; x < 417; ++x) {
+                const QRgb c = img.pixel(x, y);
+                noGrises += !(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c));
+            }
+        QVERIFY(noGrises > 100);
+    }
+
+    void quinientasEstrellasConElTeclado()
+    {
+        clic(615, 58); // into the count selector's text
+        correr("xdotool", {"key", "--delay", "50", "Down", "Down", "Down", "Down", "Down"}, env);
+        esperar();
+        const QImage ventanaX = pantalla();
+        QCOMPARE(ventanaX.pixel(440, 200) & 0xffffff, 0x004000u); // the warning shows
+        const QImage img = foto();
+        QCOMPARE(img.pixel(5, 5) & 0xffffff, 0u); // a new field on black
+    }
+
+    void zoomYArrastre()
+    {
+        clic(8 + 208, 168); // a click in the middle zooms to 1000 x 1000
+        esperar();
+        QImage img = foto();
+        QCOMPARE(img.pixel(208, 5) & 0xffffff, 0x800000u); // stars inside, each with the axes
+        arrastrar(8 + 300, 250, 8 + 100, 50); // towards the upper left
+        esperar();
+        img = foto();
+        for (int y = 0; y < 337; y += 7)
+            for (int x = 0; x < 417; x += 7)
+                QCOMPARE(img.pixel(x, y) & 0xffffff, 0u); // cleared and empty
+        QCOMPARE(programa.state(), QProcess::Running);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstX11)
 #include "tst_x11.moc"
