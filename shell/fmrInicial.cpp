@@ -161,6 +161,7 @@ void fmrInicial::crearControles()
     txttanto = new QLineEdit(this);
     txttanto->setGeometry(enTwips(6480, 3480, 2055, 285));
     txttanto->setFrame(false);
+    txttanto->setReadOnly(true); // a display: typing into it would only blur it
     txttanto->setFont(fuenteSansSerif(true));
     colorearCaja(txttanto, ColoresSistema::menu, ColoresSistema::textoVentana);
 
