@@ -20,5 +20,9 @@ void sumasRapido(const Rejilla &rejilla, const Astros &astros, float *sumas);
 void ganadoresPlano(const Rejilla &rejilla, const Astros &astros, std::int32_t *ganadores);
 void ganadoresRapido(const Rejilla &rejilla, const Astros &astros, std::int32_t *ganadores);
 
-// Which vector width the fast functions use on this machine (for reports).
+// The vector width of the fast functions: the widest this processor has,
+// unless a test or benchmark asks for a narrower one to check it too.
+enum class AnchoVector { Automatico, Escalar, Avx2, Avx512 };
+bool anchoVectorDisponible(AnchoVector ancho);
+void usarAnchoVector(AnchoVector ancho);
 const char *anchoVectorRapido();

@@ -201,9 +201,9 @@ __attribute__((target("avx512f"))) void ganadoresColumnaAvx512(const Preparado &
     }
 }
 
-enum class Ancho { Escalar, Avx2, Avx512 };
+using Ancho = AnchoVector;
 
-Ancho anchoDisponible()
+Ancho anchoMaquina()
 {
     static const Ancho ancho = [] {
         __builtin_cpu_init();
@@ -214,6 +214,14 @@ Ancho anchoDisponible()
         return Ancho::Escalar;
     }();
     return ancho;
+}
+
+std::atomic<Ancho> anchoPedido{Ancho::Automatico};
+
+Ancho anchoDisponible()
+{
+    const Ancho pedido = anchoPedido.load();
+    return pedido == Ancho::Automatico ? anchoMaquina() : pedido;
 }
 
 // Runs trabajo(columna, buffers) over all columns on all cores.
@@ -244,6 +252,16 @@ bool enParalelo(const Rejilla &rejilla, const Astros &astros, Trabajo trabajo)
 
 } // namespace
 
+bool anchoVectorDisponible(AnchoVector ancho)
+{
+    return ancho == Ancho::Automatico || ancho == Ancho::Escalar || int(ancho) <= int(anchoMaquina());
+}
+
+void usarAnchoVector(AnchoVector ancho)
+{
+    anchoPedido = anchoVectorDisponible(ancho) ? ancho : Ancho::Automatico;
+}
+
 const char *anchoVectorRapido()
 {
     switch (anchoDisponible()) {
@@ -252,6 +270,7 @@ const char *anchoVectorRapido()
     case Ancho::Avx2:
         return "avx2";
     case Ancho::Escalar:
+    case Ancho::Automatico:
         break;
     }
     return "escalar";
@@ -272,7 +291,7 @@ void sumasRapido(const Rejilla &rejilla, const Astros &astros, float *sumas)
         switch (ancho) {
         case Ancho::Avx512: sumasColumnaAvx512(p, dx2, out); break;
         case Ancho::Avx2: sumasColumnaAvx2(p, dx2, out); break;
-        case Ancho::Escalar: sumasColumnaEscalar(p, dx2, out); break;
+        default: sumasColumnaEscalar(p, dx2, out); break;
         }
         std::copy(out, out + p.filas, sumas + std::size_t(c) * p.filas);
     });
@@ -295,7 +314,7 @@ void ganadoresRapido(const Rejilla &rejilla, const Astros &astros, std::int32_t 
         switch (ancho) {
         case Ancho::Avx512: ganadoresColumnaAvx512(p, dx2, out.data(), control.data()); break;
         case Ancho::Avx2: ganadoresColumnaAvx2(p, dx2, out.data(), control.data()); break;
-        case Ancho::Escalar: ganadoresColumnaEscalar(p, dx2, out.data(), control.data()); break;
+        default: ganadoresColumnaEscalar(p, dx2, out.data(), control.data()); break;
         }
         // The sum of all the pulls is finite exactly when every pull is.
         for (int r = 0; r < p.filas; ++r)

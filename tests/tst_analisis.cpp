@@ -67,17 +67,24 @@ private slots:
         QFETCH(int, semilla);
         Escena e(n, std::uint64_t(semilla));
         const Astros a = leerAstros(e.estrellas);
-        for (float paso : {kPasoMapa, kPasoCampos}) {
-            const Rejilla r = Rejilla::crear(6255, 5055, paso);
-            std::vector<float> s1(std::size_t(r.puntos())), s2(s1.size(), -1);
-            sumasPlano(r, a, s1.data());
-            sumasRapido(r, a, s2.data());
-            QVERIFY(mismosBits(s1.data(), s2.data(), s1.size() * sizeof(float)));
-            std::vector<std::int32_t> g1(s1.size()), g2(s1.size(), -7);
-            ganadoresPlano(r, a, g1.data());
-            ganadoresRapido(r, a, g2.data());
-            QVERIFY(g1 == g2);
+        // Every vector width this machine has, and the scalar fallback.
+        for (AnchoVector ancho : {AnchoVector::Escalar, AnchoVector::Avx2, AnchoVector::Avx512}) {
+            if (!anchoVectorDisponible(ancho))
+                continue;
+            usarAnchoVector(ancho);
+            for (float paso : {kPasoMapa, kPasoCampos}) {
+                const Rejilla r = Rejilla::crear(6255, 5055, paso);
+                std::vector<float> s1(std::size_t(r.puntos())), s2(s1.size(), -1);
+                sumasPlano(r, a, s1.data());
+                sumasRapido(r, a, s2.data());
+                QVERIFY2(mismosBits(s1.data(), s2.data(), s1.size() * sizeof(float)), anchoVectorRapido());
+                std::vector<std::int32_t> g1(s1.size()), g2(s1.size(), -7);
+                ganadoresPlano(r, a, g1.data());
+                ganadoresRapido(r, a, g2.data());
+                QVERIFY2(g1 == g2, anchoVectorRapido());
+            }
         }
+        usarAnchoVector(AnchoVector::Automatico);
         // And the pictures they give: every grey level and colour.
         Superficie plano, rapido;
         vistaInicial(plano);
@@ -109,14 +116,20 @@ private slots:
         e.estrellas[0].posicionY = 2527.0;
         const Astros a = leerAstros(e.estrellas);
         const Rejilla r = Rejilla::crear(6255, 5055, kPasoMapa);
-        std::vector<float> s1(std::size_t(r.puntos())), s2(s1.size());
-        sumasPlano(r, a, s1.data());
-        sumasRapido(r, a, s2.data());
-        QVERIFY(mismosBits(s1.data(), s2.data(), s1.size() * sizeof(float)));
-        std::vector<std::int32_t> g1(s1.size()), g2(s1.size());
-        ganadoresPlano(r, a, g1.data());
-        ganadoresRapido(r, a, g2.data());
-        QVERIFY(g1 == g2);
+        for (AnchoVector ancho : {AnchoVector::Escalar, AnchoVector::Avx2, AnchoVector::Avx512}) {
+            if (!anchoVectorDisponible(ancho))
+                continue;
+            usarAnchoVector(ancho);
+            std::vector<float> s1(std::size_t(r.puntos())), s2(s1.size());
+            sumasPlano(r, a, s1.data());
+            sumasRapido(r, a, s2.data());
+            QVERIFY2(mismosBits(s1.data(), s2.data(), s1.size() * sizeof(float)), anchoVectorRapido());
+            std::vector<std::int32_t> g1(s1.size()), g2(s1.size());
+            ganadoresPlano(r, a, g1.data());
+            ganadoresRapido(r, a, g2.data());
+            QVERIFY2(g1 == g2, anchoVectorRapido());
+        }
+        usarAnchoVector(AnchoVector::Automatico);
     }
 
     void rapidoInformaElError()
