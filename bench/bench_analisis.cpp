@@ -50,15 +50,24 @@ void BM_SumasPlano(benchmark::State &st)
         sumasPlano(r, a, s.data());
 }
 
+// Second argument: 0 the widest vector unit, 1 AVX2, 2 scalar lanes.
+void usarAncho(benchmark::State &st)
+{
+    const AnchoVector anchos[] = {AnchoVector::Automatico, AnchoVector::Avx2, AnchoVector::Escalar};
+    usarAnchoVector(st.range(1) >= 0 && st.range(1) < 3 ? anchos[st.range(1)] : AnchoVector::Automatico);
+}
+
 void BM_SumasRapido(benchmark::State &st)
 {
     Escena e(int(st.range(0)));
+    usarAncho(st);
     const Rejilla r = Rejilla::crear(e.espacio.Width(), e.espacio.Height(), Herramienta::kPasoMapa);
     const Astros a = leerAstros(e.estrellas);
     std::vector<float> s(std::size_t(r.puntos()));
     for (auto _ : st)
         sumasRapido(r, a, s.data());
     st.SetLabel(anchoVectorRapido());
+    usarAnchoVector(AnchoVector::Automatico);
 }
 
 void BM_GanadoresPlano(benchmark::State &st)
@@ -74,11 +83,14 @@ void BM_GanadoresPlano(benchmark::State &st)
 void BM_GanadoresRapido(benchmark::State &st)
 {
     Escena e(int(st.range(0)));
+    usarAncho(st);
     const Rejilla r = Rejilla::crear(e.espacio.Width(), e.espacio.Height(), Herramienta::kPasoCampos);
     const Astros a = leerAstros(e.estrellas);
     std::vector<std::int32_t> g(std::size_t(r.puntos()));
     for (auto _ : st)
         ganadoresRapido(r, a, g.data());
+    st.SetLabel(anchoVectorRapido());
+    usarAnchoVector(AnchoVector::Automatico);
 }
 
 // The whole map and regions, drawing and progress included, without a window.
@@ -184,9 +196,9 @@ void BM_VentanaVisible(benchmark::State &st)
 } // namespace
 
 BENCHMARK(BM_SumasPlano)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SumasRapido)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SumasRapido)->ArgsProduct({{10, 100, 500}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GanadoresPlano)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GanadoresRapido)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GanadoresRapido)->ArgsProduct({{10, 100, 500}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MapaCompleto)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CamposCompleto)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_cmdMapa_Click)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
