@@ -236,47 +236,44 @@ VELMORA_AVX512 inline __m256 intensidad8SinDivisor(__m512d dx2, __m512d m, const
     return _mm512_cvtpd_ps(p);
 }
 
-// Four chains of eight rows; with `mezcla` two of them run without the
+// Four chains of eight rows; with Mezcla two of them run without the
 // divider, so the divider and the multiply-add units work at the same time.
+template <bool Mezcla>
+VELMORA_AVX512 inline void sumasBloqueAvx512(const Preparado &p, const double *dx2, int r0, float *out)
+{
+    __m256 a = _mm256_setzero_ps(), b = a, c = a, d = a;
+    for (int k = 0; k < p.n; ++k) {
+        const __m512d vdx = _mm512_set1_pd(dx2[k]);
+        const __m512d vm = _mm512_set1_pd(p.masa[k]);
+        const double *f = dy2De(p, k, r0);
+        a = _mm256_add_ps(a, Mezcla ? intensidad8SinDivisor(vdx, vm, f) : intensidad8(vdx, vm, f));
+        b = _mm256_add_ps(b, intensidad8(vdx, vm, f + 8));
+        c = _mm256_add_ps(c, Mezcla ? intensidad8SinDivisor(vdx, vm, f + 16) : intensidad8(vdx, vm, f + 16));
+        d = _mm256_add_ps(d, intensidad8(vdx, vm, f + 24));
+    }
+    _mm256_storeu_ps(out + r0, a);
+    _mm256_storeu_ps(out + r0 + 8, b);
+    _mm256_storeu_ps(out + r0 + 16, c);
+    _mm256_storeu_ps(out + r0 + 24, d);
+}
+
 VELMORA_AVX512 void sumasColumnaAvx512(const Preparado &p, const double *dx2, float *out)
 {
-    const bool mezcla = p.sinDivisor;
     int r0 = 0;
     for (; r0 + 4 * kBloque <= p.filasPad; r0 += 4 * kBloque) {
-        __m256 a = _mm256_setzero_ps(), b = a, c = a, d = a;
-        if (mezcla) {
-            for (int k = 0; k < p.n; ++k) {
-                const __m512d vdx = _mm512_set1_pd(dx2[k]);
-                const __m512d vm = _mm512_set1_pd(p.masa[k]);
-                const double *f = dy2De(p, k, r0);
-                a = _mm256_add_ps(a, intensidad8SinDivisor(vdx, vm, f));
-                b = _mm256_add_ps(b, intensidad8(vdx, vm, f + 8));
-                c = _mm256_add_ps(c, intensidad8SinDivisor(vdx, vm, f + 16));
-                d = _mm256_add_ps(d, intensidad8(vdx, vm, f + 24));
-            }
-        } else {
-            for (int k = 0; k < p.n; ++k) {
-                const __m512d vdx = _mm512_set1_pd(dx2[k]);
-                const __m512d vm = _mm512_set1_pd(p.masa[k]);
-                const double *f = dy2De(p, k, r0);
-                a = _mm256_add_ps(a, intensidad8(vdx, vm, f));
-                b = _mm256_add_ps(b, intensidad8(vdx, vm, f + 8));
-                c = _mm256_add_ps(c, intensidad8(vdx, vm, f + 16));
-                d = _mm256_add_ps(d, intensidad8(vdx, vm, f + 24));
-            }
-        }
-        _mm256_storeu_ps(out + r0, a);
-        _mm256_storeu_ps(out + r0 + 8, b);
-        _mm256_storeu_ps(out + r0 + 16, c);
-        _mm256_storeu_ps(out + r0 + 24, d);
+        if (p.sinDivisor)
+            sumasBloqueAvx512<true>(p, dx2, r0, out);
+        else
+            sumasBloqueAvx512<false>(p, dx2, r0, out);
     }
     for (; r0 < p.filasPad; r0 += kBloque) {
+        const bool sinDivisor = p.sinDivisor && (r0 / kBloque) % 2 == 0;
         __m256 a = _mm256_setzero_ps();
         for (int k = 0; k < p.n; ++k) {
             const __m512d vdx = _mm512_set1_pd(dx2[k]);
             const __m512d vm = _mm512_set1_pd(p.masa[k]);
-            a = _mm256_add_ps(a, mezcla && (r0 / kBloque) % 2 == 0 ? intensidad8SinDivisor(vdx, vm, dy2De(p, k, r0))
-                                                                     : intensidad8(vdx, vm, dy2De(p, k, r0)));
+            const double *f = dy2De(p, k, r0);
+            a = _mm256_add_ps(a, sinDivisor ? intensidad8SinDivisor(vdx, vm, f) : intensidad8(vdx, vm, f));
         }
         _mm256_storeu_ps(out + r0, a);
     }

@@ -4,23 +4,13 @@
 
 #include <cmath>
 
-namespace {
-void comprobar(float v)
-{
-    if (std::isnan(v))
-        throw ErrorEjecucion(ErrorEjecucion::OperacionNoValida);
-    if (std::isinf(v))
-        throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
-}
-}
-
 float Distancia(const float &px, const float &py, const float &sx, const float &sy)
 {
     float dx = static_cast<float>(double(px) - double(sx));
-    comprobar(dx);
+    comprobarSingle(dx);
     dx = std::fabs(dx);
     float dy = static_cast<float>(double(py) - double(sy));
-    comprobar(dy);
+    comprobarSingle(dy);
     dy = std::fabs(dy);
     // Squares of singles are exact in double.
     const double suma = double(dx) * double(dx) + double(dy) * double(dy);
@@ -34,6 +24,6 @@ float Intensidad(const float &m, const float &r)
         throw ErrorEjecucion(ErrorEjecucion::DivisionPorCero);
     const double cociente = double(m) / r2;
     const float g = static_cast<float>(cociente * kConstanteGravitatoria);
-    comprobar(g);
+    comprobarSingle(g);
     return g;
 }

@@ -12,16 +12,6 @@
 
 namespace Herramienta {
 
-namespace {
-void comprobar(float v)
-{
-    if (std::isnan(v))
-        throw ErrorEjecucion(ErrorEjecucion::OperacionNoValida);
-    if (std::isinf(v))
-        throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
-}
-}
-
 float Tono(float a, float b, float c)
 {
     const double divisor = double(b) - double(c);
@@ -30,7 +20,7 @@ float Tono(float a, float b, float c)
                                                         : ErrorEjecucion::DivisionPorCero);
     const double v = 255 - ((double(a) - double(c)) * 255) / divisor + 100;
     const float tono = static_cast<float>(v);
-    comprobar(tono);
+    comprobarSingle(tono);
     return tono;
 }
 
@@ -76,7 +66,7 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
             continue;
         }
         const float a = static_cast<float>(double(S[std::size_t(j)]) * 1500);
-        comprobar(a);
+        comprobarSingle(a);
         float v = Tono(a, maximo, minimo);
         if (v < 0)
             v = 0;

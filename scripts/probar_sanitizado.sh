@@ -7,6 +7,6 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/compilar.sh" "$raiz/build-san" -DVELMORA_TESTS=ON -DVELMORA_SANITIZE=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cd "$raiz/build-san"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"

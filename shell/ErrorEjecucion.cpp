@@ -1,5 +1,7 @@
 #include "ErrorEjecucion.h"
 
+#include <cmath>
+
 namespace {
 const char *texto(ErrorEjecucion::Tipo tipo)
 {
@@ -24,4 +26,12 @@ ErrorEjecucion::ErrorEjecucion(Tipo tipo) : std::runtime_error(texto(tipo)), m_t
 QString ErrorEjecucion::mensaje() const
 {
     return QString::fromUtf8(what());
+}
+
+void comprobarSingle(float v)
+{
+    if (std::isnan(v))
+        throw ErrorEjecucion(ErrorEjecucion::OperacionNoValida);
+    if (std::isinf(v))
+        throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
 }

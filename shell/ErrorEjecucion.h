@@ -26,3 +26,7 @@ public:
 private:
     Tipo m_tipo;
 };
+
+// The arithmetic status of a value just rounded to single precision: an
+// invalid operation (NaN) or an overflow (infinity) is a run-time error.
+void comprobarSingle(float v);

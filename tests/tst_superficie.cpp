@@ -195,6 +195,30 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Img.bmp"});
     }
 
+    void directorioQueNoSePuedeEscribir()
+    {
+        Superficie s;
+        QString error;
+        // A folder that is gone (as when the current directory was removed).
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath("ya-no-existe/Img.bmp");
+        QVERIFY(!s.guardarBmp(ruta, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(ruta));
+        // A folder without write permission (root may write anyway).
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        QFile sonda(dir.filePath("sonda"));
+        const bool rootEscribe = sonda.open(QIODevice::WriteOnly);
+        sonda.remove();
+        if (!rootEscribe) {
+            error.clear();
+            QVERIFY(!s.guardarBmp(dir.filePath("Img.bmp"), &error));
+            QVERIFY(!error.isEmpty());
+            QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        }
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
     void scaleSinAnchoSeRechaza()
     {
         Superficie s;

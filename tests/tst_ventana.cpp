@@ -96,7 +96,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->geometry(), caja);
         // Every caption is readable inside its box.
-        if (auto *l = qobject_cast<QLabel *>(w); l && !l->text().isEmpty() && l != v->lblPizarra) {
+        if (auto *l = qobject_cast<QLabel *>(w); l && !l->text().isEmpty()) {
             const QRect necesita = l->fontMetrics().boundingRect(l->contentsRect(), Qt::TextWordWrap,
                                                                  l->text());
             QVERIFY2(necesita.height() <= l->contentsRect().height() + 1,
@@ -173,6 +173,20 @@ private slots:
         QCOMPARE(v->lblPizarra->isVisible(), visible);
         QCOMPARE(v->lstaestellas->count(), cuenta.toInt());
         QCOMPARE(v->estrellas.ultimoIndice(), cuenta.toInt());
+    }
+
+    void datosElegidosCabenEnSusCajas()
+    {
+        // The longest texts a chosen star can give still fit their labels.
+        const QStringList largos{"Posicion X:-3128", "Y :-2528", "Masa : 1.98888888888889E+32", "Color :",
+                                 "Velocidad :49999", "Nº:499"};
+        for (int i = 0; i < 6; ++i) {
+            QLabel *l = v->lbldatos[std::size_t(i)];
+            const QRect necesita = l->fontMetrics().boundingRect(l->contentsRect(), Qt::TextWordWrap, largos[i]);
+            QVERIFY2(necesita.height() <= l->contentsRect().height() + 1
+                         && necesita.width() <= l->contentsRect().width() + 1,
+                     qPrintable(largos[i]));
+        }
     }
 
     void mismaCuentaNuevoCampo()

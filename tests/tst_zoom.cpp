@@ -174,6 +174,20 @@ private slots:
         QVERIFY(!todoDelColor(s.Image(), ColorPaleta(15)));
     }
 
+    void zoomSinEstrellas()
+    {
+        fmrInicial v;
+        QStringList avisos;
+        v.setAvisador([&](const QString &m) { avisos << m; });
+        v.Combo1->setEditText(QStringLiteral("1000"));
+        v.Form_Load(); // a count text outside the table: no stars
+        QCOMPARE(v.estrellas.cuenta(), 0);
+        QTest::mouseClick(v.Espacio, Qt::LeftButton, {}, QPoint(208, 168));
+        QVERIFY(todoDelColor(v.superficie().Image(), ColorPaleta(0)));
+        QCOMPARE(v.superficie().escala().right() - v.superficie().escala().left(), 1000.0f);
+        QVERIFY(avisos.isEmpty());
+    }
+
     void clicesRepetidosNoAmplianMas()
     {
         Superficie s;
