@@ -255,6 +255,22 @@ private slots:
         QCOMPARE(v->lstaestellas->count(), 5);
     }
 
+    void sinPantallaLoDiceClaro()
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        p.setProcessEnvironment(env);
+        p.start(VELMORA_EXE, {});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 1);
+        const QString salida = QString::fromUtf8(p.readAllStandardError()).trimmed();
+        QCOMPARE(salida.count(QLatin1Char('\n')), 0);
+        QVERIFY(salida.contains(QStringLiteral("pantalla")));
+    }
+
     void ordenDeFoco()
     {
         QApplication::setActiveWindow(v);
