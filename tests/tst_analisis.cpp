@@ -39,6 +39,27 @@ bool mismosBits(const void *a, const void *b, std::size_t n)
     return std::memcmp(a, b, n) == 0;
 }
 
+// Every sum and winner of the fast path, with every vector width this
+// machine has and the scalar fallback, against the plain path, bit for bit.
+void compararCaminos(const Rejilla &r, const Astros &a)
+{
+    for (AnchoVector ancho : {AnchoVector::Escalar, AnchoVector::Avx2, AnchoVector::Avx512}) {
+        if (!anchoVectorDisponible(ancho))
+            continue;
+        usarAnchoVector(ancho);
+        std::vector<float> s1(std::size_t(r.puntos())), s2(s1.size(), -1);
+        sumasPlano(r, a, s1.data());
+        sumasRapido(r, a, s2.data());
+        std::vector<std::int32_t> g1(s1.size()), g2(s1.size(), -7);
+        ganadoresPlano(r, a, g1.data());
+        ganadoresRapido(r, a, g2.data());
+        const char *nombre = anchoVectorRapido();
+        usarAnchoVector(AnchoVector::Automatico);
+        QVERIFY2(mismosBits(s1.data(), s2.data(), s1.size() * sizeof(float)), nombre);
+        QVERIFY2(g1 == g2, nombre);
+    }
+}
+
 QPoint enPixel(const Superficie &s, float x, float y)
 {
     return QPoint(int(s.escala().columna(x)), int(s.escala().fila(y)));
@@ -67,24 +88,11 @@ private slots:
         QFETCH(int, semilla);
         Escena e(n, std::uint64_t(semilla));
         const Astros a = leerAstros(e.estrellas);
-        // Every vector width this machine has, and the scalar fallback.
-        for (AnchoVector ancho : {AnchoVector::Escalar, AnchoVector::Avx2, AnchoVector::Avx512}) {
-            if (!anchoVectorDisponible(ancho))
-                continue;
-            usarAnchoVector(ancho);
-            for (float paso : {kPasoMapa, kPasoCampos}) {
-                const Rejilla r = Rejilla::crear(6255, 5055, paso);
-                std::vector<float> s1(std::size_t(r.puntos())), s2(s1.size(), -1);
-                sumasPlano(r, a, s1.data());
-                sumasRapido(r, a, s2.data());
-                QVERIFY2(mismosBits(s1.data(), s2.data(), s1.size() * sizeof(float)), anchoVectorRapido());
-                std::vector<std::int32_t> g1(s1.size()), g2(s1.size(), -7);
-                ganadoresPlano(r, a, g1.data());
-                ganadoresRapido(r, a, g2.data());
-                QVERIFY2(g1 == g2, anchoVectorRapido());
-            }
+        for (float paso : {kPasoMapa, kPasoCampos}) {
+            compararCaminos(Rejilla::crear(6255, 5055, paso), a);
+            if (QTest::currentTestFailed())
+                return;
         }
-        usarAnchoVector(AnchoVector::Automatico);
         // And the pictures they give: every grey level and colour.
         Superficie plano, rapido;
         vistaInicial(plano);
@@ -114,22 +122,7 @@ private slots:
         }
         e.estrellas[0].posicionX = -3127.0;
         e.estrellas[0].posicionY = 2527.0;
-        const Astros a = leerAstros(e.estrellas);
-        const Rejilla r = Rejilla::crear(6255, 5055, kPasoMapa);
-        for (AnchoVector ancho : {AnchoVector::Escalar, AnchoVector::Avx2, AnchoVector::Avx512}) {
-            if (!anchoVectorDisponible(ancho))
-                continue;
-            usarAnchoVector(ancho);
-            std::vector<float> s1(std::size_t(r.puntos())), s2(s1.size());
-            sumasPlano(r, a, s1.data());
-            sumasRapido(r, a, s2.data());
-            QVERIFY2(mismosBits(s1.data(), s2.data(), s1.size() * sizeof(float)), anchoVectorRapido());
-            std::vector<std::int32_t> g1(s1.size()), g2(s1.size());
-            ganadoresPlano(r, a, g1.data());
-            ganadoresRapido(r, a, g2.data());
-            QVERIFY2(g1 == g2, anchoVectorRapido());
-        }
-        usarAnchoVector(AnchoVector::Automatico);
+        compararCaminos(Rejilla::crear(6255, 5055, kPasoMapa), leerAstros(e.estrellas));
     }
 
     void rapidoInformaElError()
