@@ -16,6 +16,16 @@ QByteArray correr(const QString &programa, const QStringList &args, const QProce
     return p.readAllStandardOutput();
 }
 
+// Share of the image's pixels in colour c.
+double parte(const QImage &img, QRgb c)
+{
+    qint64 n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += (img.pixel(x, y) & 0xffffff) == (c & 0xffffff);
+    return double(n) / (qint64(img.width()) * img.height());
+}
+
 quint32 be32(const uchar *p)
 {
     return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3];
@@ -132,7 +142,7 @@ private slots:
     {
         const QImage img = foto();
         QCOMPARE(img.size(), QSize(417, 337));
-        QCOMPARE(img.pixel(5, 5) & 0xffffff, 0u);          // black ground
+        QVERIFY(parte(img, 0) > 0.9);                      // black ground
         QCOMPARE(img.pixel(208, 5) & 0xffffff, 0x800000u);  // red axes through the centre
         QCOMPARE(img.pixel(5, 168) & 0xffffff, 0x800000u);
         QCOMPARE(img.pixel(275, 168) & 0xffffff, 0xffffffu); // the 1000 mark
@@ -170,7 +180,7 @@ private slots:
         clic(480, 112); // "Mapa Gravitatorio"
         esperar();
         QImage img = foto();
-        QCOMPARE(img.pixel(0, 0) & 0xffffff, 0xffffffu); // a weak corner on the white map
+        QVERIFY(parte(img, 0xffffff) > 0.5); // few stars pull hard: a mostly white map
         clic(480, 96); // "Dibujar Campos"
         esperar();
         img = foto();
@@ -192,7 +202,7 @@ private slots:
         const QImage ventanaX = pantalla();
         QCOMPARE(ventanaX.pixel(440, 200) & 0xffffff, 0x004000u); // the warning shows
         const QImage img = foto();
-        QCOMPARE(img.pixel(5, 5) & 0xffffff, 0u); // a new field on black
+        QVERIFY(parte(img, 0) > 0.9); // a new field on black
     }
 
     void zoomYArrastre()

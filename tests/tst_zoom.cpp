@@ -226,13 +226,20 @@ private slots:
         int estrellasDentro = 0;
         for (int k = 0; k < 500; ++k) {
             const float x = float(v.estrellas[k].posicionX), y = float(v.estrellas[k].posicionY);
-            if (x > -500 && x < 500 && y > -500 && y < 500 && x != 0 && y != 0) {
-                ++estrellasDentro;
-                QCOMPARE(pixel(v.superficie(), int(e.columna(x)), int(e.fila(y))),
-                         ColorPaleta(v.estrellas[k].color) & 0xffffff);
-            }
+            estrellasDentro += x > -500 && x < 500 && y > -500 && y < 500;
         }
         QVERIFY(estrellasDentro > 0);
+        // The same stars and axes, drawn step by step on a surface of our own.
+        Superficie esperada;
+        TablaEstrellas copia;
+        std::vector<DatosEstrella> datos;
+        for (int k = 0; k < 500; ++k)
+            datos.push_back({v.estrellas[k].posicionX, v.estrellas[k].posicionY, v.estrellas[k].masa,
+                             v.estrellas[k].color});
+        llenarTabla(copia, esperada, datos);
+        esperada.setBackColor(ColorPaleta(0));
+        ampliarLiteral(esperada, copia, -500, 500, 500, -500);
+        QCOMPARE(v.superficie().Image(), esperada.Image());
     }
 
     void arrastreHaciaArribaIzquierda()
