@@ -9,6 +9,10 @@ Aleatorio::Aleatorio()
 
 void Aleatorio::sembrarDelReloj()
 {
+    if (m_base) {
+        sembrar((*m_base)++);
+        return;
+    }
     sembrar(std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count())
             ^ std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 // Where a star takes its random values from: one uniform single-precision
@@ -17,7 +18,10 @@ class Aleatorio : public FuenteAleatoria
 {
 public:
     Aleatorio();
+    // Seeds from the clock; a generator given a fixed base (for replaying a
+    // test run) seeds with base, base + 1, ... instead.
     void sembrarDelReloj();
+    void usarSemillaFija(std::optional<std::uint64_t> base) { m_base = base; }
     void sembrar(std::uint64_t semilla);
     // 24 random bits scaled by 2^-24: every value is exact in single
     // precision and below 1.
@@ -25,4 +29,5 @@ public:
 
 private:
     std::mt19937_64 m_motor;
+    std::optional<std::uint64_t> m_base;
 };

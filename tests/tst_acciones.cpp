@@ -204,6 +204,9 @@ private slots:
                                  : 3000;
         rng.seed(semilla);
         v = new fmrInicial;
+        // The star fields follow the seed too, so a run replays exactly.
+        v->azar().usarSemillaFija(semilla);
+        v->Form_Load();
         v->setAvisador([this](const QString &m) { avisos << m; });
         v->show();
         QVERIFY(QTest::qWaitForWindowExposed(v));
