@@ -95,6 +95,18 @@ private:
     {
         return leerXwd(correr("xwd", {"-silent", "-id", ventana}, env));
     }
+    // The screen as soon as it satisfies `listo` (the program may still be
+    // repainting), or as it is after a few seconds.
+    template <typename Listo>
+    QImage pantallaCuando(Listo listo)
+    {
+        QImage img = pantalla();
+        for (int i = 0; i < 50 && !listo(img); ++i) {
+            QTest::qWait(100);
+            img = pantalla();
+        }
+        return img;
+    }
 
 private slots:
     void initTestCase()
@@ -147,7 +159,7 @@ private slots:
         QCOMPARE(img.pixel(5, 168) & 0xffffff, 0x800000u);
         QCOMPARE(img.pixel(275, 168) & 0xffffff, 0xffffffu); // the 1000 mark
         // What the screen shows is the same drawing.
-        const QImage ventanaX = pantalla();
+        const QImage ventanaX = pantallaCuando([&](const QImage &p) { return p.copy(8, 0, 417, 337) == img; });
         QVERIFY(!ventanaX.isNull());
         QCOMPARE(ventanaX.size(), QSize(661, 338));
         QCOMPARE(ventanaX.copy(8, 0, 417, 337), img);
@@ -160,7 +172,14 @@ private slots:
         esperar();
         const QImage despues = foto();
         QCOMPARE(despues, antes);
-        const QImage ventanaX = pantalla().copy(8, 0, 417, 337);
+        auto rojos = [](const QImage &p) {
+            int n = 0;
+            for (int y = 0; y < 337; ++y)
+                for (int x = 0; x < 417; ++x)
+                    n += (p.pixel(x + 8, y) & 0xffffff) == 0xff0000u;
+            return n;
+        };
+        const QImage ventanaX = pantallaCuando([&](const QImage &p) { return rojos(p) > 0; }).copy(8, 0, 417, 337);
         int rojosPuros = 0, rojosFoto = 0;
         for (int y = 0; y < 337; ++y)
             for (int x = 0; x < 417; ++x) {
@@ -199,10 +218,10 @@ private slots:
         clic(615, 58); // into the count selector's text
         correr("xdotool", {"key", "--delay", "50", "Down", "Down", "Down", "Down", "Down"}, env);
         esperar();
-        const QImage ventanaX = pantalla();
-        QCOMPARE(ventanaX.pixel(440, 200) & 0xffffff, 0x004000u); // the warning shows
         const QImage img = foto();
         QVERIFY(parte(img, 0) > 0.9); // a new field on black
+        const QImage ventanaX = pantallaCuando([](const QImage &p) { return (p.pixel(440, 200) & 0xffffff) == 0x004000u; });
+        QCOMPARE(ventanaX.pixel(440, 200) & 0xffffff, 0x004000u); // the warning shows
     }
 
     void zoomYArrastre()
