@@ -56,24 +56,27 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
 
     // Second pass: grey levels. Without stars there is no pull anywhere and
     // no scale to set a sum against: the whole map is the white of no pull.
-    const bool sinEstrellas = astros.cuenta() == 0;
+    std::vector<std::int16_t> grises(std::size_t(puntos), 255);
+    if (astros.cuenta() > 0)
+        nivelesGris(S.data(), puntos, maximo, minimo, grises.data());
     const int filas = rejilla.filas();
     for (std::int32_t j = 0; j < puntos; ++j) {
-        const float x = rejilla.xs[std::size_t(j / filas)];
-        const float y = rejilla.ys[std::size_t(j % filas)];
-        if (sinEstrellas) {
-            espacio.PSet(x, y, ColorPaleta(15));
-            continue;
-        }
-        const float a = static_cast<float>(double(S[std::size_t(j)]) * 1500);
+        const int g = grises[std::size_t(j)];
+        espacio.PSet(rejilla.xs[std::size_t(j / filas)], rejilla.ys[std::size_t(j % filas)], ColorRgb(g, g, g));
+    }
+    indicador.fijarValor(0);
+}
+
+void nivelesGris(const float *sumas, std::int32_t puntos, float maximo, float minimo, std::int16_t *grises)
+{
+    for (std::int32_t j = 0; j < puntos; ++j) {
+        const float a = static_cast<float>(double(sumas[j]) * 1500);
         comprobarSingle(a);
         float v = Tono(a, maximo, minimo);
         if (v < 0)
             v = 0;
-        const int g = static_cast<std::int16_t>(std::nearbyint(v)); // half to even
-        espacio.PSet(x, y, ColorRgb(g, g, g));
+        grises[j] = static_cast<std::int16_t>(std::nearbyint(v)); // half to even
     }
-    indicador.fijarValor(0);
 }
 
 } // namespace Herramienta

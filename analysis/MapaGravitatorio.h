@@ -23,6 +23,12 @@ inline constexpr int kCapacidadMapa = 50954;
 // single.
 float Tono(float a, float b, float c);
 
+// The grey level of every sum against the run's maximum and minimum:
+// Tono(sum * 1500 rounded to single, maximo, minimo), negative levels to 0,
+// rounded half to even to a 16-bit integer (0 to about 355; 255 and more
+// plot white).
+void nivelesGris(const float *sumas, std::int32_t puntos, float maximo, float minimo, std::int16_t *grises);
+
 // Clears the surface to white and paints the grey intensity map of the
 // unzoomed view, reporting progress after every grid point.
 void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std::int32_t &contador,

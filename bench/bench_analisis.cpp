@@ -70,6 +70,20 @@ void BM_SumasRapido(benchmark::State &st)
     usarAnchoVector(AnchoVector::Automatico);
 }
 
+// The map's second pass: grey levels of the sums.
+void BM_NivelesGris(benchmark::State &st)
+{
+    Escena e(int(st.range(0)));
+    const Rejilla r = Rejilla::crear(e.espacio.Width(), e.espacio.Height(), Herramienta::kPasoMapa);
+    const Astros a = leerAstros(e.estrellas);
+    std::vector<float> s(std::size_t(r.puntos()));
+    sumasRapido(r, a, s.data());
+    const float maximo = *std::max_element(s.begin(), s.end());
+    std::vector<std::int16_t> g(s.size());
+    for (auto _ : st)
+        Herramienta::nivelesGris(s.data(), r.puntos(), maximo, 1, g.data());
+}
+
 void BM_GanadoresPlano(benchmark::State &st)
 {
     Escena e(int(st.range(0)));
@@ -197,6 +211,7 @@ void BM_VentanaVisible(benchmark::State &st)
 
 BENCHMARK(BM_SumasPlano)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SumasRapido)->ArgsProduct({{10, 100, 500}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NivelesGris)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GanadoresPlano)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GanadoresRapido)->ArgsProduct({{10, 100, 500}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MapaCompleto)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -159,6 +159,27 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, Tono(5, 3, 3));
     }
 
+    void nivelesGris_data()
+    {
+        QTest::addColumn<float>("suma");
+        QTest::addColumn<int>("gris");
+        // Against M = 1e15 and the minimum 1: v = 355 - 255 (1500 S - 1) / (M - 1).
+        QTest::addRow("sin tirón") << 1.0f << 355;
+        QTest::addRow("blanco") << 2.6e11f << 256;
+        QTest::addRow("gris") << 5.0e11f << 164;
+        QTest::addRow("negro") << 1.0e12f << 0;
+        QTest::addRow("maximo") << 1.0e15f << 0;
+    }
+    void nivelesGris()
+    {
+        QFETCH(float, suma);
+        std::int16_t g = -1;
+        Herramienta::nivelesGris(&suma, 1, 1.0e15f, 1, &g);
+        QTEST(int(g), "gris");
+        const float v = Tono(float(double(suma) * 1500), 1.0e15f, 1);
+        QCOMPARE(int(g), int(std::nearbyint(std::max(v, 0.0f))));
+    }
+
     void mapa()
     {
         Escena e(10, 11);
