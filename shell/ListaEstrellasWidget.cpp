@@ -1,11 +1,15 @@
 #include "ListaEstrellasWidget.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 ListaEstrellasWidget::ListaEstrellasWidget(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        m_cambioEnPulsacion = true;
+        if (ListIndex() != -1)
+            emit Click();
+    });
 }
 
 int ListaEstrellasWidget::ListIndex() const
@@ -14,19 +18,47 @@ int ListaEstrellasWidget::ListIndex() const
     return sel.isEmpty() ? -1 : row(sel.first());
 }
 
-void ListaEstrellasWidget::mouseReleaseEvent(QMouseEvent *event)
+// Only the left button selects; the stock view would let any button do it.
+void ListaEstrellasWidget::mousePressEvent(QMouseEvent *event)
 {
-    const bool sobreFila = itemAt(event->position().toPoint()) != nullptr;
-    QListWidget::mouseReleaseEvent(event);
-    if (sobreFila && event->button() == Qt::LeftButton)
-        emit Click();
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    m_cambioEnPulsacion = false;
+    QListWidget::mousePressEvent(event);
 }
 
-void ListaEstrellasWidget::keyPressEvent(QKeyEvent *event)
+void ListaEstrellasWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    const int antes = ListIndex();
-    QListWidget::keyPressEvent(event);
-    const int despues = ListIndex();
-    if (despues != -1 && despues != antes)
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    m_cambioEnPulsacion = false;
+    QListWidget::mouseDoubleClickEvent(event);
+}
+
+void ListaEstrellasWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    // A drag with another button held must not move the selection.
+    if (!(event->buttons() & Qt::LeftButton)) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseMoveEvent(event);
+}
+
+void ListaEstrellasWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QListWidgetItem *item = itemAt(event->position().toPoint());
+    QListWidget::mouseReleaseEvent(event);
+    // A click on the row already shown shows it again, as any click does.
+    if (!m_cambioEnPulsacion && item && item->isSelected())
         emit Click();
+    m_cambioEnPulsacion = true;
 }

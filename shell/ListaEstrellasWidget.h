@@ -2,8 +2,10 @@
 
 #include <QListWidget>
 
-// The star list. A click on a row, even the row already selected, and a move
-// of the selection with the keyboard are both a "click" on the list.
+// The star list. The highlighted row is always the star shown: every change
+// of the selection to a row, by mouse or keys, is a "click" on the list, and
+// so is a left click on the row already selected. Other mouse buttons do not
+// touch the selection. A click on empty space may clear the highlight.
 class ListaEstrellasWidget : public QListWidget
 {
     Q_OBJECT
@@ -17,6 +19,11 @@ signals:
     void Click();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool m_cambioEnPulsacion = false;
 };

@@ -3,6 +3,7 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QWheelEvent>
 
 SelectorCuenta::SelectorCuenta(QWidget *parent) : QComboBox(parent)
 {
@@ -26,4 +27,9 @@ void SelectorCuenta::focusOutEvent(QFocusEvent *event)
 {
     QScopedValueRollback<bool> guarda(m_editando, true);
     QComboBox::focusOutEvent(event);
+}
+
+void SelectorCuenta::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
 }

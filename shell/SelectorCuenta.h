@@ -19,6 +19,9 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // The wheel over the closed selector would choose the next entry and
+    // throw the field away: it does nothing here (the open list scrolls).
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     bool m_editando = false;

@@ -1,23 +1,20 @@
 #include "Superficie.h"
 
 #include "ErrorEjecucion.h"
+#include "GuardadoSeguro.h"
 #include "TextoNumero.h"
 
 #include <QFont>
 #include <QPainter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QFile>
 #include <cmath>
 #include <memory>
+#include <new>
 
 namespace {
 // The face used where the program asks for an empty face name.
 const char *const kCaraPorDefecto = "Liberation Sans";
-
-Superficie::AbrirDispositivo &envoltura()
-{
-    static Superficie::AbrirDispositivo f;
-    return f;
-}
 }
 
 Superficie::Superficie()
@@ -90,38 +87,22 @@ void Superficie::Refresh()
         m_alRefrescar();
 }
 
-void Superficie::setEnvolturaEscritura(AbrirDispositivo f)
+QByteArray Superficie::bmp() const
 {
-    envoltura() = std::move(f);
+    QByteArray datos;
+    QBuffer buffer(&datos);
+    buffer.open(QIODevice::WriteOnly);
+    if (!m_image.save(&buffer, "BMP"))
+        throw std::bad_alloc();
+    return datos;
 }
 
 bool Superficie::guardarBmp(const QString &ruta, QString *error) const
 {
-    // QSaveFile writes a temporary file beside the target and renames it over
-    // the target only on commit, so an earlier file stays whole on failure.
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = archivo.errorString();
-        return false;
-    }
-    QIODevice *destino = &archivo;
-    std::unique_ptr<QIODevice> envuelto;
-    if (envoltura()) {
-        envuelto.reset(envoltura()(&archivo));
-        destino = envuelto.get();
-    }
-    if (!m_image.save(destino, "BMP")) {
-        if (error)
-            *error = archivo.error() != QFileDevice::NoError ? archivo.errorString()
-                                                             : QStringLiteral("no se pudo escribir la imagen");
-        archivo.cancelWriting();
-        return false;
-    }
-    if (!archivo.commit()) {
-        if (error)
-            *error = archivo.errorString();
-        return false;
-    }
-    return true;
+    // The whole file is made in memory first: nothing on disk changes unless
+    // it could be made.
+    const int codigo = escribirArchivoSeguro(QFile::encodeName(ruta), bmp());
+    if (codigo != 0 && error)
+        *error = motivoError(codigo);
+    return codigo == 0;
 }

@@ -7,8 +7,6 @@
 #include <array>
 #include <functional>
 
-class QIODevice;
-
 // One of the line objects that lie above the drawing (the star marker). Its
 // ends are world coordinates; it is painted over the image on screen and is
 // never part of the image itself.
@@ -69,13 +67,11 @@ public:
     std::array<LineaMarcador, 4> &lineas() { return m_lineas; }
     const std::array<LineaMarcador, 4> &lineas() const { return m_lineas; }
 
-    // Writes the image as a BMP file, replacing any file of that name only
-    // when the whole new file has been written. On failure the old file is
-    // untouched and *error says why.
+    // Writes the image as a BMP file, replacing the file of that name (see
+    // escribirArchivoSeguro for how). On failure *error says why, in Spanish.
     bool guardarBmp(const QString &ruta, QString *error = nullptr) const;
-    // The same through a device factory, so tests can make writes fail.
-    using AbrirDispositivo = std::function<QIODevice *(QIODevice *destino)>;
-    static void setEnvolturaEscritura(AbrirDispositivo envoltura);
+    // The image as the bytes of a BMP file.
+    QByteArray bmp() const;
 
 private:
     QImage m_image;

@@ -11,7 +11,6 @@
 #include "SelectorCuenta.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -356,8 +355,9 @@ void fmrInicial::Picture1_Click()
 {
     ejecutar([this] {
         QString error;
-        const QString ruta = QDir::current().filePath(kNombreFoto);
-        if (!m_superficie.guardarBmp(ruta, &error))
+        // The plain relative name: the working folder's own name, whatever
+        // its encoding, never has to be read.
+        if (!m_superficie.guardarBmp(kNombreFoto, &error))
             avisar(QStringLiteral("No se pudo guardar la fotografía \"%1\": %2").arg(kNombreFoto, error));
     });
 }

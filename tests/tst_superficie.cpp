@@ -1,35 +1,13 @@
 #include "Escala.h"
 #include "Fijos.h"
+#include "GuardadoSeguro.h"
 #include "Paleta.h"
 #include "Superficie.h"
 
 #include <QtTest>
+#include <cerrno>
 
 // A device that accepts only the first `limite` bytes, then fails.
-class DispositivoQueFalla : public QIODevice
-{
-public:
-    DispositivoQueFalla(QIODevice *destino, qint64 limite) : m_destino(destino), m_limite(limite)
-    {
-        open(QIODevice::WriteOnly);
-    }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 len) override
-    {
-        if (m_escrito + len > m_limite)
-            return -1;
-        m_escrito += len;
-        return m_destino->write(data, len);
-    }
-
-private:
-    QIODevice *m_destino;
-    qint64 m_limite;
-    qint64 m_escrito = 0;
-};
-
 class TstSuperficie : public QObject
 {
     Q_OBJECT
@@ -184,12 +162,12 @@ private slots:
         f.close();
 
         s.PSet(0, 0, ColorPaleta(14));
-        Superficie::setEnvolturaEscritura([](QIODevice *d) { return new DispositivoQueFalla(d, 5000); });
+        simularFalloEscritura(5000, ENOSPC);
         QString error;
         const bool ok = s.guardarBmp(ruta, &error);
-        Superficie::setEnvolturaEscritura({});
+        simularFalloEscritura(std::nullopt, 0);
         QVERIFY(!ok);
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(error, QStringLiteral("el disco está lleno"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), antes);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Img.bmp"});

@@ -1,3 +1,4 @@
+#include "Locales.h"
 #include "TextoNumero.h"
 
 #include <QtTest>
@@ -48,6 +49,33 @@ private slots:
         QFETCH(float, valor);
         QFETCH(QString, texto);
         QCOMPARE(textoSingle(valor), texto);
+    }
+
+    // The same texts whatever locale the program runs under: the C library's
+    // numeric formatting would write a decimal comma in all but C.
+    void enCadaLocale()
+    {
+        LocalesDePrueba locales;
+        QVERIFY2(locales.preparar(), "localedef could not make the test locales");
+        const std::string antes = std::setlocale(LC_ALL, nullptr);
+        for (const char *nombre : LocalesDePrueba::kNombres) {
+            for (int categoria : {LC_ALL, LC_NUMERIC}) {
+                std::setlocale(LC_ALL, "C");
+                QVERIFY2(std::setlocale(categoria, nombre), nombre);
+                QCOMPARE(textoDouble(1.99E+30), QStringLiteral("1.99E+30"));
+                QCOMPARE(textoDouble(1.58037122229040E+32), QStringLiteral("1.5803712222904E+32"));
+                QCOMPARE(textoDouble(6786.0), QStringLiteral("6786"));
+                QCOMPARE(textoDouble(2000.0), QStringLiteral("2000"));
+                QCOMPARE(textoDouble(-3000.0), QStringLiteral("-3000"));
+                QCOMPARE(textoDouble(100.0), QStringLiteral("100"));
+                QCOMPARE(textoDouble(0.5), QStringLiteral("0.5"));
+                QCOMPARE(textoDouble(1234567.25), QStringLiteral("1234567.25"));
+                QCOMPARE(textoSingle(0.70710677f), QStringLiteral("0.7071068"));
+                QCOMPARE(textoSingle(12345678.0f), QStringLiteral("1.234568E+07"));
+                QCOMPARE(textoSingle(-1251.0f), QStringLiteral("-1251"));
+            }
+        }
+        std::setlocale(LC_ALL, antes.c_str());
     }
 
     void enteros()
