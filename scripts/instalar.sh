@@ -2,6 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need.
 set -euo pipefail
 paquetes=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
+          qt6-translations-l10n locales
           xvfb xdotool x11-utils x11-apps libbenchmark-dev)
 faltan=()
 for p in "${paquetes[@]}"; do

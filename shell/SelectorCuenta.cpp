@@ -10,6 +10,7 @@ SelectorCuenta::SelectorCuenta(QWidget *parent) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    setFocusPolicy(Qt::StrongFocus); // the wheel gives it no focus
     connect(this, &QComboBox::activated, this, [this] {
         if (!m_editando)
             emit Click();

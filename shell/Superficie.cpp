@@ -75,6 +75,10 @@ void Superficie::Print(double v)
     QFont font(m_fontName.isEmpty() ? QString::fromLatin1(kCaraPorDefecto) : m_fontName);
     font.setPixelSize(std::max(1, int(std::lround(m_fontSize * 96.0 / 72.0))));
     font.setStyleStrategy(QFont::NoAntialias);
+    // Fixed, not left to the desktop: the toolkit turns hinting off when the
+    // screen is scaled, and the desktop's font settings may differ, but the
+    // snapshot's pixels must not depend on either.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     QPainter p(&m_image);
     p.setFont(font);
     p.setPen(QColor::fromRgb(m_foreColor));

@@ -1,5 +1,6 @@
 #include "fmrInicial.h"
 
+#include "BotonComando.h"
 #include "ColoresSistema.h"
 #include "DibujarCampos.h"
 #include "EspacioWidget.h"
@@ -170,7 +171,7 @@ void fmrInicial::crearControles()
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 
-    cmdMapa = new QPushButton(QStringLiteral("Mapa Gravitatorio"), this);
+    cmdMapa = new BotonComando(QStringLiteral("Mapa Gravitatorio"), this);
     cmdMapa->setGeometry(enTwips(6480, 1560, 1455, 255));
     cmdMapa->setToolTip(QStringLiteral("Muestra la intensidad de las cuencas gravitorias"));
 
@@ -179,7 +180,7 @@ void fmrInicial::crearControles()
     Picture1->setToolTip(QStringLiteral("Tomar Fotografía"));
     colorear(Picture1, ColoresSistema::menu, ColoresSistema::textoVentana);
 
-    cmdcampos = new QPushButton(QStringLiteral("Dibujar Campos"), this);
+    cmdcampos = new BotonComando(QStringLiteral("Dibujar Campos"), this);
     cmdcampos->setGeometry(enTwips(6480, 1320, 1455, 255));
     cmdcampos->setToolTip(QStringLiteral("Dibuja los campos gravitatorios de los cuerpos"));
 
@@ -194,7 +195,7 @@ void fmrInicial::crearControles()
     lstaestellas->setGeometry(enTwips(8640, 1320, 1335, 3570));
     colorearCaja(lstaestellas, QColor(255, 224, 192), ColoresSistema::textoVentana);
 
-    cmdMasiva = new QPushButton(QStringLiteral("Busc.-Masiva"), this);
+    cmdMasiva = new BotonComando(QStringLiteral("Busc.-Masiva"), this);
     cmdMasiva->setGeometry(enTwips(6480, 1080, 1455, 255));
     cmdMasiva->setToolTip(QStringLiteral("Busca la Estrella más masiva"));
 
@@ -260,6 +261,8 @@ void fmrInicial::crearControles()
     setTabOrder(Combo1, cmdcampos);
     setTabOrder(cmdcampos, cmdMapa);
     setTabOrder(cmdMapa, txttanto);
+    // The window opens with the focus on the lowest tab index that takes it.
+    cmdMasiva->setFocus(Qt::OtherFocusReason);
 
     // The events the program handles; no other.
     connect(Combo1, &SelectorCuenta::Click, this, [this] { Combo1_Click(); });

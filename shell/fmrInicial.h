@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Aleatorio.h"
+#include "BotonComando.h"
 #include "Inspeccion.h"
 #include "Progreso.h"
 #include "Superficie.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+
 
 class EspacioWidget;
 class IconoCamara;
@@ -87,12 +89,12 @@ public:
     // Controls, by their names.
     QLineEdit *txttanto;
     QProgressBar *ProgressBar1;
-    QPushButton *cmdMapa;
+    BotonComando *cmdMapa;
     IconoCamara *Picture1;
-    QPushButton *cmdcampos;
+    BotonComando *cmdcampos;
     SelectorCuenta *Combo1;
     ListaEstrellasWidget *lstaestellas;
-    QPushButton *cmdMasiva;
+    BotonComando *cmdMasiva;
     EspacioWidget *Espacio;
     QLabel *lblPizarra;
     std::array<QLabel *, 6> lbldatos;

@@ -107,6 +107,39 @@ private slots:
         QCOMPARE(rapido.Image(), plano.Image());
     }
 
+    // Each vector width on its own: one this processor lacks is reported as
+    // skipped, not passed.
+    void cadaAnchoDeVector_data()
+    {
+        QTest::addColumn<int>("ancho");
+        QTest::addRow("escalar") << int(AnchoVector::Escalar);
+        QTest::addRow("avx2") << int(AnchoVector::Avx2);
+        QTest::addRow("avx512") << int(AnchoVector::Avx512);
+    }
+    void cadaAnchoDeVector()
+    {
+        QFETCH(int, ancho);
+        if (!anchoVectorDisponible(AnchoVector(ancho)))
+            QSKIP("this processor lacks the vector width");
+        Escena e(100, 11);
+        const Astros a = leerAstros(e.estrellas);
+        usarAnchoVector(AnchoVector(ancho));
+        for (float paso : {kPasoMapa, kPasoCampos}) {
+            const Rejilla r = Rejilla::crear(6255, 5055, paso);
+            std::vector<float> s1(std::size_t(r.puntos())), s2(s1.size(), -1);
+            sumasPlano(r, a, s1.data());
+            sumasRapido(r, a, s2.data());
+            std::vector<std::int32_t> g1(s1.size()), g2(s1.size(), -7);
+            ganadoresPlano(r, a, g1.data());
+            ganadoresRapido(r, a, g2.data());
+            usarAnchoVector(AnchoVector::Automatico);
+            QVERIFY(mismosBits(s1.data(), s2.data(), s1.size() * sizeof(float)));
+            QVERIFY(g1 == g2);
+            usarAnchoVector(AnchoVector(ancho));
+        }
+        usarAnchoVector(AnchoVector::Automatico);
+    }
+
     void rapidoConPosicionesCualesquiera()
     {
         // Positions moved off the whole numbers, masses over the whole range,

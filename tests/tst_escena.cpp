@@ -25,6 +25,34 @@ class TstEscena : public QObject
     Q_OBJECT
 
 private slots:
+    // The scale numbers are drawn into the image with the same pixels when
+    // the screen is scaled (the toolkit would change the font's hinting).
+    void ejesNoDependenDeLaEscalaDePantalla()
+    {
+        Superficie s;
+        vistaInicial(s);
+        Herramienta::DibujarEjes(s);
+        const QString destino = qEnvironmentVariable("VELMORA_VOLCAR_EJES");
+        if (!destino.isEmpty()) {
+            QVERIFY(s.Image().save(destino, "PNG"));
+            return;
+        }
+        QTemporaryDir dir;
+        const QString archivo = dir.filePath("ejes.png");
+        for (const char *escala : {"2", "1.5"}) {
+            QProcess hijo;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("QT_SCALE_FACTOR", escala);
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+            env.insert("VELMORA_VOLCAR_EJES", archivo);
+            hijo.setProcessEnvironment(env);
+            hijo.start(QCoreApplication::applicationFilePath(), {"ejesNoDependenDeLaEscalaDePantalla"});
+            QVERIFY(hijo.waitForFinished(30000));
+            QCOMPARE(hijo.exitCode(), 0);
+            QCOMPARE(QImage(archivo).convertToFormat(QImage::Format_RGB32), s.Image());
+        }
+    }
+
     void numEstrellas_data()
     {
         QTest::addColumn<QString>("texto");

@@ -181,6 +181,82 @@ private slots:
         QCOMPARE(v.lbldatos[5]->text(), antes);
     }
 
+    // Whatever a gesture does to the list, the highlighted row is the star
+    // the panel and the cross-hair show, or no row is highlighted.
+    void filaResaltadaEsLaEstrellaMostrada_data()
+    {
+        QTest::addColumn<QString>("gesto");
+        for (const char *g : {"izquierdo", "derecho", "central", "derecho-arrastrado", "izquierdo-suelta-abajo",
+                              "izquierdo-arrastrado", "doble", "control-sobre-la-misma", "vacio", "abajo",
+                              "inicio", "fin", "avpag", "control-abajo-espacio"})
+            QTest::newRow(g) << QString::fromLatin1(g);
+    }
+    void filaResaltadaEsLaEstrellaMostrada()
+    {
+        QFETCH(QString, gesto);
+        fmrInicial v;
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        QListWidget *lista = v.lstaestellas;
+        QWidget *vista = lista->viewport();
+        auto centro = [&](int fila) { return lista->visualItemRect(lista->item(fila)).center(); };
+        const QPoint debajo(10, vista->height() - 3);
+        QVERIFY(lista->visualItemRect(lista->item(9)).bottom() < debajo.y());
+
+        QTest::mouseClick(vista, Qt::LeftButton, {}, centro(3));
+        QCOMPARE(v.lbldatos[5]->text(), QStringLiteral("Nº:3"));
+        lista->setFocus();
+
+        if (gesto == "izquierdo") {
+            QTest::mouseClick(vista, Qt::LeftButton, {}, centro(6));
+        } else if (gesto == "derecho") {
+            QTest::mouseClick(vista, Qt::RightButton, {}, centro(6));
+        } else if (gesto == "central") {
+            QTest::mouseClick(vista, Qt::MiddleButton, {}, centro(6));
+        } else if (gesto == "derecho-arrastrado") {
+            QTest::mousePress(vista, Qt::RightButton, {}, centro(6));
+            QTest::mouseMove(vista, centro(8));
+            QTest::mouseRelease(vista, Qt::RightButton, {}, centro(8));
+        } else if (gesto == "izquierdo-suelta-abajo") {
+            QTest::mousePress(vista, Qt::LeftButton, {}, centro(6));
+            QTest::mouseMove(vista, debajo);
+            QTest::mouseRelease(vista, Qt::LeftButton, {}, debajo);
+        } else if (gesto == "izquierdo-arrastrado") {
+            QTest::mousePress(vista, Qt::LeftButton, {}, centro(6));
+            QTest::mouseMove(vista, centro(8));
+            QTest::mouseRelease(vista, Qt::LeftButton, {}, centro(8));
+        } else if (gesto == "doble") {
+            QTest::mouseDClick(vista, Qt::LeftButton, {}, centro(7));
+        } else if (gesto == "control-sobre-la-misma") {
+            QTest::mouseClick(vista, Qt::LeftButton, Qt::ControlModifier, centro(3));
+        } else if (gesto == "vacio") {
+            QTest::mouseClick(vista, Qt::LeftButton, {}, debajo);
+        } else if (gesto == "abajo") {
+            QTest::keyClick(lista, Qt::Key_Down);
+        } else if (gesto == "inicio") {
+            QTest::keyClick(lista, Qt::Key_Home);
+        } else if (gesto == "fin") {
+            QTest::keyClick(lista, Qt::Key_End);
+        } else if (gesto == "avpag") {
+            QTest::keyClick(lista, Qt::Key_PageDown);
+        } else if (gesto == "control-abajo-espacio") {
+            QTest::keyClick(lista, Qt::Key_Down, Qt::ControlModifier);
+            QTest::keyClick(lista, Qt::Key_Space, Qt::ControlModifier);
+        }
+
+        const int fila = v.lstaestellas->ListIndex();
+        if (fila == -1) {
+            // Nothing highlighted: the panel keeps what it last showed.
+            QVERIFY(v.lbldatos[5]->text().startsWith(QStringLiteral("Nº:")));
+            return;
+        }
+        QCOMPARE(v.lbldatos[5]->text(), QStringLiteral("Nº:%1").arg(fila));
+        QCOMPARE(v.superficie().lineas()[0].X1, float(v.estrellas[fila].posicionX));
+        QCOMPARE(v.superficie().lineas()[1].Y1, float(v.estrellas[fila].posicionY));
+        if (gesto.startsWith("derecho") || gesto == "central")
+            QCOMPARE(fila, 3); // other buttons leave the list alone
+    }
+
     void marcadorEnPantallaYNoEnLaFoto()
     {
         fmrInicial v;

@@ -3,7 +3,11 @@
 #include "ListaEstrellasWidget.h"
 #include "SelectorCuenta.h"
 #include "Paleta.h"
+#include "TraduccionesQt.h"
 #include "fmrInicial.h"
+
+#include <QMessageBox>
+#include <QWheelEvent>
 
 #include <QComboBox>
 #include <QLabel>
@@ -255,20 +259,134 @@ private slots:
         QCOMPARE(v->lstaestellas->count(), 5);
     }
 
+    // Without a display, or with one that cannot be reached, the program says
+    // so in one Spanish line and exits with status 1; it never aborts.
+    void sinPantallaLoDiceClaro_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addRow("sin DISPLAY") << QString() << QString();
+        QTest::addRow("DISPLAY=:99") << ":99" << QString();
+        QTest::addRow("DISPLAY=garbage") << "garbage" << QString();
+        QTest::addRow("WAYLAND_DISPLAY sin servidor") << QString() << "wayland-velmora-99";
+    }
     void sinPantallaLoDiceClaro()
     {
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
         env.remove("QT_QPA_PLATFORM");
+        if (!display.isEmpty())
+            env.insert("DISPLAY", display);
+        if (!wayland.isEmpty()) {
+            env.insert("WAYLAND_DISPLAY", wayland);
+            env.insert("XDG_SESSION_TYPE", "wayland");
+        }
         p.setProcessEnvironment(env);
         p.start(VELMORA_EXE, {});
         QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
         const QString salida = QString::fromUtf8(p.readAllStandardError()).trimmed();
         QCOMPARE(salida.count(QLatin1Char('\n')), 0);
-        QVERIFY(salida.contains(QStringLiteral("pantalla")));
+        QVERIFY2(salida.startsWith(QStringLiteral("Velmora 2 ")), qPrintable(salida));
+        QVERIFY(salida.contains(QStringLiteral("pantalla gráfica")));
+    }
+
+    // Another platform asked for is honoured, not refused for want of DISPLAY.
+    void plataformaPedidaSeRespeta_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("variable");
+        QTest::addRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << QString();
+        QTest::addRow("QT_QPA_PLATFORM=offscreen") << QStringList{} << "offscreen";
+    }
+    void plataformaPedidaSeRespeta()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, variable);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        if (!variable.isEmpty())
+            env.insert("QT_QPA_PLATFORM", variable);
+        p.setProcessEnvironment(env);
+        p.start(VELMORA_EXE, argumentos);
+        QVERIFY(p.waitForStarted());
+        QVERIFY(!p.waitForFinished(1500)); // still running: the window is up
+        p.kill();
+        p.waitForFinished();
+    }
+
+    void rueda_data()
+    {
+        QTest::addColumn<bool>("conFoco");
+        QTest::addRow("sin foco") << false;
+        QTest::addRow("con foco") << true;
+    }
+    // A turn of the wheel over the closed selector builds no new field.
+    void rueda()
+    {
+        QFETCH(bool, conFoco);
+        QApplication::setActiveWindow(v);
+        if (conFoco)
+            v->Combo1->setFocus();
+        else
+            v->cmdMasiva->setFocus();
+        const Estrella *primera = &v->estrellas[0];
+        const QPointF centro = QRectF(v->Combo1->rect()).center();
+        for (int delta : {-120, 120, -120}) {
+            QWheelEvent rueda(centro, v->Combo1->mapToGlobal(centro), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(v->Combo1, &rueda);
+        }
+        QCOMPARE(&v->estrellas[0], primera);
+        QCOMPARE(v->Combo1->currentText(), QStringLiteral("10"));
+        QCOMPARE(v->lstaestellas->count(), 10);
+        QCOMPARE(QApplication::focusWidget() == v->Combo1, conFoco);
+    }
+
+    // The focus starts on the lowest tab index that takes it.
+    void primerFoco()
+    {
+        fmrInicial w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.cmdMasiva));
+    }
+
+    // Enter on a focused button presses it, as Space does.
+    void enterPulsaElBoton()
+    {
+        QApplication::setActiveWindow(v);
+        for (int tecla : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)}) {
+            int pulsados = 0;
+            for (QPushButton *b : {static_cast<QPushButton *>(v->cmdMasiva), static_cast<QPushButton *>(v->cmdcampos),
+                                   static_cast<QPushButton *>(v->cmdMapa)}) {
+                const auto conexion = connect(b, &QPushButton::clicked, this, [&] { ++pulsados; });
+                b->setFocus();
+                QTest::keyClick(b, Qt::Key(tecla));
+                disconnect(conexion);
+            }
+            QCOMPARE(pulsados, 3);
+        }
+        QVERIFY(v->lbldatos[5]->text().startsWith(QStringLiteral("Nº:"))); // "Busc.-Masiva" ran
+        QCOMPARE(v->progreso().Text(), QStringLiteral("Realizado: 100%"));  // and the map
+    }
+
+    // The message box speaks Spanish down to its button.
+    void botonAceptar()
+    {
+        QVERIFY2(cargarTraduccionesQt(*QCoreApplication::instance()),
+                 "the toolkit's Spanish translations are not installed (qt6-translations-l10n)");
+        QMessageBox caja(QMessageBox::Warning, "Velmora 2", "x", QMessageBox::Ok);
+        QCOMPARE(caja.button(QMessageBox::Ok)->text().remove(QLatin1Char('&')), QStringLiteral("Aceptar"));
     }
 
     void ordenDeFoco()

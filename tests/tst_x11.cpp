@@ -165,30 +165,44 @@ private slots:
         QCOMPARE(ventanaX.copy(8, 0, 417, 337), img);
     }
 
+    // The cross-hair is on the screen and never in the file: what the screen
+    // shows beyond the snapshot is red pixels on a vertical and a horizontal
+    // line through one point, with a gap around the star.
     void marcadorEnPantallaNoEnLaFoto()
     {
         const QImage antes = foto();
-        clic(620, 95); // first row of the star list
-        esperar();
-        const QImage despues = foto();
-        QCOMPARE(despues, antes);
-        auto rojos = [](const QImage &p) {
-            int n = 0;
+        bool visto = false;
+        for (int fila = 0; fila < 10 && !visto; ++fila) {
+            clic(620, 95 + 14 * fila); // a row of the star list
+            esperar();
+            const QImage despues = foto();
+            QCOMPARE(despues, antes); // the file never holds the marker
+            const QImage ventanaX = pantallaCuando([&](const QImage &p) { return p.copy(8, 0, 417, 337) != despues; })
+                                        .copy(8, 0, 417, 337);
+            QList<QPoint> distintos;
             for (int y = 0; y < 337; ++y)
                 for (int x = 0; x < 417; ++x)
-                    n += (p.pixel(x + 8, y) & 0xffffff) == 0xff0000u;
-            return n;
-        };
-        const QImage ventanaX = pantallaCuando([&](const QImage &p) { return rojos(p) > 0; }).copy(8, 0, 417, 337);
-        int rojosPuros = 0, rojosFoto = 0;
-        for (int y = 0; y < 337; ++y)
-            for (int x = 0; x < 417; ++x) {
-                rojosPuros += (ventanaX.pixel(x, y) & 0xffffff) == 0xff0000u;
-                rojosFoto += (despues.pixel(x, y) & 0xffffff) == 0xff0000u;
+                    if (ventanaX.pixel(x, y) != despues.pixel(x, y))
+                        distintos.append(QPoint(x, y));
+            if (distintos.size() < 20)
+                continue; // a star at the edge: most of its cross-hair lies outside
+            QMap<int, int> porColumna, porFila;
+            for (const QPoint &p : distintos) {
+                QCOMPARE(ventanaX.pixel(p) & 0xffffff, 0xff0000u);
+                ++porColumna[p.x()];
+                ++porFila[p.y()];
             }
-        // The cross-hair (unless its star sits at the very edge) and never in the file.
-        QVERIFY(rojosPuros > 0 || ventanaX == despues);
-        QVERIFY(rojosPuros >= rojosFoto);
+            // One column holds the vertical lines, one row the horizontal ones.
+            const int columna = std::max_element(porColumna.begin(), porColumna.end()).key();
+            const int filaX = std::max_element(porFila.begin(), porFila.end()).key();
+            for (const QPoint &p : distintos)
+                QVERIFY(p.x() == columna || p.y() == filaX);
+            QVERIFY(porColumna.value(columna) >= 6);
+            QVERIFY(porFila.value(filaX) >= 6);
+            QCOMPARE(ventanaX.pixel(columna, filaX), despues.pixel(columna, filaX)); // the gap at the star
+            visto = true;
+        }
+        QVERIFY2(visto, "no cross-hair was seen on the screen for any of the first ten stars");
         clic(480, 80); // "Busc.-Masiva"
         esperar();
         QCOMPARE(foto(), antes);

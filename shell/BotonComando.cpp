@@ -1,0 +1,14 @@
+#include "BotonComando.h"
+
+#include <QKeyEvent>
+
+BotonComando::BotonComando(const QString &texto, QWidget *parent) : QPushButton(texto, parent) {}
+
+void BotonComando::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPushButton>
+
+// A command button: a click, Space or Enter presses it.
+class BotonComando : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit BotonComando(const QString &texto, QWidget *parent = nullptr);
+
+protected:
+    // The stock button takes Enter only inside dialogs.
+    void keyPressEvent(QKeyEvent *event) override;
+};
