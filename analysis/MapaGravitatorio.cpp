@@ -1,6 +1,7 @@
 #include "MapaGravitatorio.h"
 
 #include "Campo.h"
+#include "Grises.h"
 #include "ErrorEjecucion.h"
 #include "Paleta.h"
 #include "Progreso.h"
@@ -11,18 +12,6 @@
 #include <vector>
 
 namespace Herramienta {
-
-float Tono(float a, float b, float c)
-{
-    const double divisor = double(b) - double(c);
-    if (divisor == 0)
-        throw ErrorEjecucion(double(a) - double(c) == 0 ? ErrorEjecucion::OperacionNoValida
-                                                        : ErrorEjecucion::DivisionPorCero);
-    const double v = 255 - ((double(a) - double(c)) * 255) / divisor + 100;
-    const float tono = static_cast<float>(v);
-    comprobarSingle(tono);
-    return tono;
-}
 
 void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std::int32_t &contador,
                       IndicadorProgreso &indicador, Camino camino)
@@ -65,18 +54,6 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
         espacio.PSet(rejilla.xs[std::size_t(j / filas)], rejilla.ys[std::size_t(j % filas)], ColorRgb(g, g, g));
     }
     indicador.fijarValor(0);
-}
-
-void nivelesGris(const float *sumas, std::int32_t puntos, float maximo, float minimo, std::int16_t *grises)
-{
-    for (std::int32_t j = 0; j < puntos; ++j) {
-        const float a = static_cast<float>(double(sumas[j]) * 1500);
-        comprobarSingle(a);
-        float v = Tono(a, maximo, minimo);
-        if (v < 0)
-            v = 0;
-        grises[j] = static_cast<std::int16_t>(std::nearbyint(v)); // half to even
-    }
 }
 
 } // namespace Herramienta

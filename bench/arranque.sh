@@ -4,20 +4,32 @@
 set -euo pipefail
 exe="$(realpath "${1:-build/velmora}")"
 veces="${2:-5}"
-pantalla=":$((200 + RANDOM % 100))"
+limite_ms=20000 # give up on a run after this long
+
+# A display number nobody uses.
+n=200
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+pantalla=":$n"
 Xvfb "$pantalla" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
 dir=$(mktemp -d)
 for i in $(seq "$veces"); do
   inicio=$(date +%s%N)
   (cd "$dir" && exec env DISPLAY="$pantalla" "$exe" >/dev/null 2>&1) &
   programa=$!
   # A tight poll: xdotool's own --sync waits half a second between looks.
-  until DISPLAY="$pantalla" xdotool search --onlyvisible --name '^Velmora 2$' >/dev/null 2>&1; do :; done
+  visto=1
+  until DISPLAY="$pantalla" xdotool search --onlyvisible --name '^Velmora 2$' >/dev/null 2>&1; do
+    if [ $(( ($(date +%s%N) - inicio) / 1000000 )) -gt "$limite_ms" ]; then visto=0; break; fi
+  done
   fin=$(date +%s%N)
-  echo "window shown after $(( (fin - inicio) / 1000000 )) ms"
+  if [ "$visto" = 1 ]; then
+    echo "window shown after $(( (fin - inicio) / 1000000 )) ms"
+  else
+    echo "no window after $limite_ms ms: gave up"
+  fi
   kill "$programa" 2>/dev/null || true
   wait "$programa" 2>/dev/null || true
 done

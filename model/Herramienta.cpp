@@ -1,6 +1,7 @@
 #include "Herramienta.h"
 
 #include "Aleatorio.h"
+#include "Cuentas.h"
 #include "Paleta.h"
 #include "Superficie.h"
 #include "TablaEstrellas.h"
@@ -11,15 +12,6 @@
 namespace Herramienta {
 
 namespace {
-struct Cuenta
-{
-    const char *texto;
-    std::int16_t estrellas;
-};
-constexpr Cuenta kCuentas[] = {
-    {"2", 2},   {"3", 3},   {"5", 5},     {"7", 7},     {"10", 10},
-    {"25", 25}, {"50", 50}, {"100", 100}, {"250", 250}, {"500", 500},
-};
 constexpr int kPasoMarcas = 1000;
 constexpr double kTamanoFuenteEjes = 6;
 }

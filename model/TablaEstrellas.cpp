@@ -28,3 +28,17 @@ void TablaEstrellas::poner(int k, std::unique_ptr<Estrella> estrella)
         throw ErrorEjecucion(ErrorEjecucion::SubindiceFueraDeIntervalo);
     m_ranuras[std::size_t(k)] = std::move(estrella);
 }
+
+Astros leerAstros(const TablaEstrellas &estrellas)
+{
+    Astros a;
+    const int n = estrellas.ultimoIndice(); // stars are slots 0..highest-1
+    for (int k = 0; k <= n - 1; ++k) {
+        const Estrella &e = estrellas[k];
+        a.x.push_back(static_cast<float>(e.posicionX));
+        a.y.push_back(static_cast<float>(e.posicionY));
+        a.m.push_back(static_cast<float>(e.masa));
+        a.color.push_back(e.color);
+    }
+    return a;
+}

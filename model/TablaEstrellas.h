@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Estrella.h"
+#include "Rejilla.h"
 
 #include <memory>
 #include <vector>
@@ -26,3 +27,7 @@ public:
 private:
     std::vector<std::unique_ptr<Estrella>> m_ranuras;
 };
+
+// Star data as both analyses read them: positions and mass rounded to single
+// precision, the palette colour, stars 0..n-1 in table order.
+Astros leerAstros(const TablaEstrellas &estrellas);

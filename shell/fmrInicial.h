@@ -3,19 +3,20 @@
 #include "Aleatorio.h"
 #include "BotonComando.h"
 #include "Inspeccion.h"
-#include "Progreso.h"
+#include "PantallaProgreso.h"
 #include "Superficie.h"
 #include "TablaEstrellas.h"
 #include "Zoom.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 
 class EspacioWidget;
+class PantallaProgreso;
 class IconoCamara;
 class ListaEstrellasWidget;
 class SelectorCuenta;
@@ -23,39 +24,6 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-
-// The progress display as the computations set it. Every value and text is
-// kept exactly; the widgets are painted at most once a screen frame and once
-// at the end, which nobody can tell apart from painting every call.
-class PantallaProgreso : public IndicadorProgreso
-{
-public:
-    PantallaProgreso(QProgressBar *barra, QLineEdit *texto);
-
-    void fijarMin(float v) override;
-    void fijarMax(float v) override;
-    void fijarValor(float v) override;
-    void refrescarTexto() override;
-    void fijarTexto(const QString &texto) override;
-
-    // Brings the widgets up to date and paints them now.
-    void volcar();
-
-    float Min() const { return m_min; }
-    float Max() const { return m_max; }
-    float Value() const { return m_valor; }
-    QString Text() const { return m_texto; }
-
-private:
-    void quizaVolcar();
-
-    QProgressBar *m_barra;
-    QLineEdit *m_textoWidget;
-    float m_min = 0, m_max = 100, m_valor = 0;
-    QString m_texto;
-    QElapsedTimer m_reloj;
-    unsigned m_llamadas = 0;
-};
 
 // The program's window: the drawing surface on the left, the controls on the
 // right, and the handlers of their events.
@@ -84,7 +52,7 @@ public:
     GestoZoom gesto; // x1, y1, x2, y2 of the zoom gesture
     Superficie &superficie() { return m_superficie; }
     Aleatorio &azar() { return m_azar; }
-    PantallaProgreso &progreso() { return *m_progreso; }
+    PantallaProgreso &progreso();
 
     // Controls, by their names.
     QLineEdit *txttanto;
@@ -119,7 +87,7 @@ private:
 
     Superficie m_superficie;
     Aleatorio m_azar;
-    PantallaProgreso *m_progreso = nullptr;
+    std::unique_ptr<PantallaProgreso> m_progreso;
     QString m_ultimoMensaje;
     std::function<void(const QString &)> m_avisador;
 };

@@ -2,6 +2,8 @@
 
 #include "Aleatorio.h"
 #include "Estrella.h"
+#include "FijosSuperficie.h"
+#include "Herramienta.h"
 #include "Superficie.h"
 #include "TablaEstrellas.h"
 
@@ -47,14 +49,17 @@ inline void llenarTabla(TablaEstrellas &tabla, Superficie &espacio, const std::v
     }
 }
 
-// The reset view of the laid-out surface, cleared to black.
-inline void vistaInicial(Superficie &s)
+// A field made by the scene reset from a fixed seed, on a surface of its own.
+struct Escena
 {
-    s.setBackColor(qRgb(0, 0, 0));
-    s.Scale(-s.Width() / 2, s.Height() / 2, s.Width() / 2, -s.Height() / 2);
-}
-
-inline QRgb pixel(const Superficie &s, int col, int row)
-{
-    return s.Image().pixel(col, row) & 0xffffff;
-}
+    Superficie espacio;
+    TablaEstrellas estrellas;
+    Escena(int n, std::uint64_t semilla)
+    {
+        Aleatorio azar;
+        azar.sembrar(semilla);
+        QStringList lista;
+        estrellas.redimensionar(n);
+        Herramienta::Reiniciar(espacio, estrellas, azar, lista);
+    }
+};

@@ -1,4 +1,5 @@
 #include "Fijos.h"
+#include "FijosNucleo.h"
 #include "Herramienta.h"
 #include "Paleta.h"
 
@@ -25,6 +26,21 @@ class TstEscena : public QObject
     Q_OBJECT
 
 private slots:
+    // The core's tests make their fields without the model; they are the
+    // fields the scene reset makes from the same seed.
+    void camposDeSemillaComoElReinicio()
+    {
+        for (int n : {2, 10, 500}) {
+            Escena e(n, std::uint64_t(n) * 7 + 1);
+            const Astros a = leerAstros(e.estrellas);
+            const Astros b = astrosDeSemilla(n, std::uint64_t(n) * 7 + 1);
+            QVERIFY(a.x == b.x);
+            QVERIFY(a.y == b.y);
+            QVERIFY(a.m == b.m);
+            QVERIFY(a.color == b.color);
+        }
+    }
+
     // The scale numbers are drawn into the image with the same pixels when
     // the screen is scaled (the toolkit would change the font's hinting).
     void ejesNoDependenDeLaEscalaDePantalla()

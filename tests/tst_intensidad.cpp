@@ -1,11 +1,10 @@
 #include "ErrorEjecucion.h"
 #include "Intensidad.h"
-#include "Progreso.h"
-#include "Registro.h"
 #include "Rejilla.h"
 
 #include <QtTest>
 #include <cmath>
+
 
 class TstIntensidad : public QObject
 {
@@ -68,63 +67,6 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, Distancia(3.0E+38f, 0, -3.0E+38f, 0));
     }
 
-    void porcentajes_data()
-    {
-        QTest::addColumn<int>("valor");
-        QTest::addColumn<int>("maximo");
-        QTest::addColumn<QString>("texto");
-        QTest::addRow("primero mapa") << 0 << 50953 << "Realizado: 1%";
-        QTest::addRow("primero campos") << 0 << 12852 << "Realizado: 1%";
-        QTest::addRow("509") << 509 << 50953 << "Realizado: 1%";
-        QTest::addRow("510") << 510 << 50953 << "Realizado: 2%";
-        QTest::addRow("ultimo mapa") << 50952 << 50953 << "Realizado: 100%";
-        QTest::addRow("ultimo campos") << 12851 << 12852 << "Realizado: 100%";
-        QTest::addRow("tope") << 21474836 << 21474836 << "Realizado: 101%";
-    }
-    void porcentajes()
-    {
-        QFETCH(int, valor);
-        QFETCH(int, maximo);
-        QFETCH(QString, texto);
-        IndicadorRegistro ind;
-        std::int32_t contador = valor;
-        Progreso(0, maximo, valor, contador, ind);
-        QCOMPARE(ind.texto, texto);
-        QCOMPARE(contador, valor + 1);
-        QCOMPARE(ind.min, 0.0f);
-        QCOMPARE(ind.max, float(maximo));
-        QCOMPARE(ind.valor, float(valor));
-        QCOMPARE(ind.refrescos, 1);
-        QVERIFY(ind.refrescoAntesDeTexto);
-    }
-
-    void contadorDistintoNoEscribe()
-    {
-        IndicadorRegistro ind;
-        std::int32_t contador = 7;
-        Progreso(0, 50953, 3, contador, ind);
-        QCOMPARE(contador, 7);
-        QCOMPARE(ind.textos, 0);
-        QCOMPARE(ind.refrescos, 0);
-        QCOMPARE(ind.valor, 3.0f);
-    }
-
-    void progresoFueraDeRango()
-    {
-        IndicadorRegistro ind;
-        std::int32_t contador = 21474837;
-        try {
-            Progreso(0, 50953, 21474837, contador, ind);
-            QFAIL("no error");
-        } catch (const ErrorEjecucion &e) {
-            QCOMPARE(e.tipo(), ErrorEjecucion::Desbordamiento);
-        }
-        contador = 0;
-        QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, Progreso(0, 0, 0, contador, ind));
-        contador = 0;
-        QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, Progreso(0, 50953, -21474837, contador = -21474837, ind));
-    }
-
     void rejillas_data()
     {
         QTest::addColumn<float>("paso");
@@ -135,6 +77,7 @@ private slots:
         QTest::addRow("mapa") << 25.0f << 251 << 203 << 3122.5f << -2522.5f;
         QTest::addRow("campos") << 50.0f << 126 << 102 << 3122.5f << -2522.5f;
     }
+
     void rejillas()
     {
         QFETCH(float, paso);

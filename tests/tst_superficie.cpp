@@ -1,5 +1,5 @@
 #include "Escala.h"
-#include "Fijos.h"
+#include "FijosSuperficie.h"
 #include "GuardadoSeguro.h"
 #include "Paleta.h"
 #include "Superficie.h"

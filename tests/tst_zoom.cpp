@@ -1,12 +1,9 @@
-#include "EspacioWidget.h"
 #include "Fijos.h"
 #include "Herramienta.h"
 #include "MapaGravitatorio.h"
 #include "Paleta.h"
 #include "Registro.h"
-#include "SelectorCuenta.h"
 #include "Zoom.h"
-#include "fmrInicial.h"
 
 #include <QtTest>
 
@@ -37,6 +34,7 @@ void ampliarLiteral(Superficie &s, const TablaEstrellas &t, float x1, float y1, 
 }
 }
 
+
 class TstZoom : public QObject
 {
     Q_OBJECT
@@ -62,6 +60,7 @@ private slots:
         QTest::addRow("misma y, a la izquierda") << QPointF(0, 0) << QPointF(-2000, 0)
                                                  << caja(-500, 500, -1500, -500) << false;
     }
+
     void gestos()
     {
         QFETCH(QPointF, presion);
@@ -174,20 +173,6 @@ private slots:
         QVERIFY(!todoDelColor(s.Image(), ColorPaleta(15)));
     }
 
-    void zoomSinEstrellas()
-    {
-        fmrInicial v;
-        QStringList avisos;
-        v.setAvisador([&](const QString &m) { avisos << m; });
-        v.Combo1->setEditText(QStringLiteral("1000"));
-        v.Form_Load(); // a count text outside the table: no stars
-        QCOMPARE(v.estrellas.cuenta(), 0);
-        QTest::mouseClick(v.Espacio, Qt::LeftButton, {}, QPoint(208, 168));
-        QVERIFY(todoDelColor(v.superficie().Image(), ColorPaleta(0)));
-        QCOMPARE(v.superficie().escala().right() - v.superficie().escala().left(), 1000.0f);
-        QVERIFY(avisos.isEmpty());
-    }
-
     void clicesRepetidosNoAmplianMas()
     {
         Superficie s;
@@ -206,58 +191,6 @@ private slots:
     }
 
     // --- real mouse events on the window ------------------------------------
-
-    void clicEnElCentroDeLaVentana()
-    {
-        fmrInicial v;
-        v.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&v));
-        v.Combo1->setCurrentIndex(9); // 500 stars
-        emit v.Combo1->activated(9);
-        QTest::mousePress(v.Espacio, Qt::LeftButton, {}, QPoint(208, 168));
-        QCOMPARE(v.superficie().escala().left(), -3127.5f); // nothing before the release
-        QTest::mouseRelease(v.Espacio, Qt::LeftButton, {}, QPoint(208, 168));
-        const Escala &e = v.superficie().escala();
-        QCOMPARE(e.left(), -500.0f);
-        QCOMPARE(e.top(), 500.0f);
-        QCOMPARE(e.right(), 500.0f);
-        QCOMPARE(e.bottom(), -500.0f);
-        QCOMPARE(pixel(v.superficie(), 208, int(e.fila(-400))), ColorPaleta(4) & 0xffffff);
-        int estrellasDentro = 0;
-        for (int k = 0; k < 500; ++k) {
-            const float x = float(v.estrellas[k].posicionX), y = float(v.estrellas[k].posicionY);
-            estrellasDentro += x > -500 && x < 500 && y > -500 && y < 500;
-        }
-        QVERIFY(estrellasDentro > 0);
-        // The same stars and axes, drawn step by step on a surface of our own.
-        Superficie esperada;
-        TablaEstrellas copia;
-        std::vector<DatosEstrella> datos;
-        for (int k = 0; k < 500; ++k)
-            datos.push_back({v.estrellas[k].posicionX, v.estrellas[k].posicionY, v.estrellas[k].masa,
-                             v.estrellas[k].color});
-        llenarTabla(copia, esperada, datos);
-        esperada.setBackColor(ColorPaleta(0));
-        ampliarLiteral(esperada, copia, -500, 500, 500, -500);
-        QCOMPARE(v.superficie().Image(), esperada.Image());
-    }
-
-    void arrastreHaciaArribaIzquierda()
-    {
-        fmrInicial v;
-        v.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&v));
-        QTest::mousePress(v.Espacio, Qt::RightButton, Qt::ShiftModifier, QPoint(300, 250));
-        QTest::mouseRelease(v.Espacio, Qt::RightButton, Qt::ShiftModifier, QPoint(100, 50));
-        QVERIFY(todoDelColor(v.superficie().Image(), ColorPaleta(0)));
-        QVERIFY(v.superficie().escala().right() < v.superficie().escala().left());
-        // In the turned view a drag towards the screen's upper left is upright.
-        QTest::mousePress(v.Espacio, Qt::LeftButton, {}, QPoint(400, 300));
-        QTest::mouseRelease(v.Espacio, Qt::LeftButton, {}, QPoint(10, 10));
-        const Escala &e = v.superficie().escala();
-        QVERIFY(e.right() > e.left());
-        QVERIFY(e.top() > e.bottom());
-    }
 };
 
 QTEST_MAIN(TstZoom)

@@ -1,6 +1,5 @@
-// Timings of the numeric core (plain and fast), of the whole click handlers
+// Timings of the whole map and regions on a surface, of the click handlers
 // with drawing and progress, of a scene reset and of a click zoom.
-#include "Campo.h"
 #include "DibujarCampos.h"
 #include "Herramienta.h"
 #include "MapaGravitatorio.h"
@@ -39,73 +38,6 @@ public:
     void refrescarTexto() override {}
     void fijarTexto(const QString &) override {}
 };
-
-void BM_SumasPlano(benchmark::State &st)
-{
-    Escena e(int(st.range(0)));
-    const Rejilla r = Rejilla::crear(e.espacio.Width(), e.espacio.Height(), Herramienta::kPasoMapa);
-    const Astros a = leerAstros(e.estrellas);
-    std::vector<float> s(std::size_t(r.puntos()));
-    for (auto _ : st)
-        sumasPlano(r, a, s.data());
-}
-
-// Second argument: 0 the widest vector unit, 1 AVX2, 2 scalar lanes.
-void usarAncho(benchmark::State &st)
-{
-    const AnchoVector anchos[] = {AnchoVector::Automatico, AnchoVector::Avx2, AnchoVector::Escalar};
-    usarAnchoVector(st.range(1) >= 0 && st.range(1) < 3 ? anchos[st.range(1)] : AnchoVector::Automatico);
-}
-
-void BM_SumasRapido(benchmark::State &st)
-{
-    Escena e(int(st.range(0)));
-    usarAncho(st);
-    const Rejilla r = Rejilla::crear(e.espacio.Width(), e.espacio.Height(), Herramienta::kPasoMapa);
-    const Astros a = leerAstros(e.estrellas);
-    std::vector<float> s(std::size_t(r.puntos()));
-    for (auto _ : st)
-        sumasRapido(r, a, s.data());
-    st.SetLabel(anchoVectorRapido());
-    usarAnchoVector(AnchoVector::Automatico);
-}
-
-// The map's second pass: grey levels of the sums.
-void BM_NivelesGris(benchmark::State &st)
-{
-    Escena e(int(st.range(0)));
-    const Rejilla r = Rejilla::crear(e.espacio.Width(), e.espacio.Height(), Herramienta::kPasoMapa);
-    const Astros a = leerAstros(e.estrellas);
-    std::vector<float> s(std::size_t(r.puntos()));
-    sumasRapido(r, a, s.data());
-    const float maximo = *std::max_element(s.begin(), s.end());
-    std::vector<std::int16_t> g(s.size());
-    for (auto _ : st)
-        Herramienta::nivelesGris(s.data(), r.puntos(), maximo, 1, g.data());
-}
-
-void BM_GanadoresPlano(benchmark::State &st)
-{
-    Escena e(int(st.range(0)));
-    const Rejilla r = Rejilla::crear(e.espacio.Width(), e.espacio.Height(), Herramienta::kPasoCampos);
-    const Astros a = leerAstros(e.estrellas);
-    std::vector<std::int32_t> g(std::size_t(r.puntos()));
-    for (auto _ : st)
-        ganadoresPlano(r, a, g.data());
-}
-
-void BM_GanadoresRapido(benchmark::State &st)
-{
-    Escena e(int(st.range(0)));
-    usarAncho(st);
-    const Rejilla r = Rejilla::crear(e.espacio.Width(), e.espacio.Height(), Herramienta::kPasoCampos);
-    const Astros a = leerAstros(e.estrellas);
-    std::vector<std::int32_t> g(std::size_t(r.puntos()));
-    for (auto _ : st)
-        ganadoresRapido(r, a, g.data());
-    st.SetLabel(anchoVectorRapido());
-    usarAnchoVector(AnchoVector::Automatico);
-}
 
 // The whole map and regions, drawing and progress included, without a window.
 void BM_MapaCompleto(benchmark::State &st)
@@ -209,11 +141,6 @@ void BM_VentanaVisible(benchmark::State &st)
 
 } // namespace
 
-BENCHMARK(BM_SumasPlano)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SumasRapido)->ArgsProduct({{10, 100, 500}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_NivelesGris)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GanadoresPlano)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GanadoresRapido)->ArgsProduct({{10, 100, 500}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MapaCompleto)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CamposCompleto)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_cmdMapa_Click)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -10,6 +10,10 @@
 // same bits using vector lanes and all cores. A non-finite intensity or sum is
 // reported as the run-time error the plain path raises.
 
+// Which computation of the sums and winners a run uses; both give the same
+// bits. The plain one is kept as the reference.
+enum class Camino { Plano, Rapido };
+
 // Sum over the stars, in table order, of Intensidad(m, Distancia(point, star)),
 // rounded to single after every addition.
 void sumasPlano(const Rejilla &rejilla, const Astros &astros, float *sumas);

@@ -30,5 +30,3 @@ struct Astros
     int cuenta() const { return int(x.size()); }
 };
 
-class TablaEstrellas;
-Astros leerAstros(const TablaEstrellas &estrellas);

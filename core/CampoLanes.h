@@ -1,0 +1,43 @@
+#pragma once
+
+// What the fast path's lanes share: the tables made once per run and the
+// per-column kernels of each instruction set. Internal to the numeric core.
+
+#include "Campo.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace campo {
+
+constexpr int kBloque = 8; // rows per lane group, padded to this
+
+struct Preparado
+{
+    int n = 0;
+    int filas = 0;
+    int filasPad = 0;
+    std::vector<double> dx2;  // columns x n, squared column differences
+    std::vector<double> dy2;  // n x filasPad, squared row differences
+    std::vector<double> masa; // mass widened to double
+    bool finito = true;       // no difference overflowed single precision
+    bool sinDivisor = false;  // every value lies where the divider-free lanes are proven
+};
+
+Preparado preparar(const Rejilla &rejilla, const Astros &astros);
+
+inline const double *dy2De(const Preparado &p, int k, int r0)
+{
+    return &p.dy2[std::size_t(k) * p.filasPad + r0];
+}
+
+// One column each: sums (out) or winners (out) with the sum of all pulls
+// (control, finite exactly when every pull is), rows padded to filasPad.
+void sumasColumnaEscalar(const Preparado &p, const double *dx2, float *out);
+void ganadoresColumnaEscalar(const Preparado &p, const double *dx2, std::int32_t *out, float *control);
+void sumasColumnaAvx2(const Preparado &p, const double *dx2, float *out);
+void ganadoresColumnaAvx2(const Preparado &p, const double *dx2, std::int32_t *out, float *control);
+void sumasColumnaAvx512(const Preparado &p, const double *dx2, float *out);
+void ganadoresColumnaAvx512(const Preparado &p, const double *dx2, std::int32_t *out, float *control);
+
+} // namespace campo

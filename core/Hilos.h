@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+// Runs trabajo(i) for every i in 0..cuantos-1 over all cores, each i once,
+// and returns when all are done. An exception thrown by a piece of work (out
+// of memory, a run-time error) stops the rest and is thrown again here, on
+// the caller's thread; a helper thread that cannot be started is the
+// run-time error HiloNoIniciado. Never ends the program.
+void enParalelo(int cuantos, const std::function<void(int)> &trabajo);
+
+namespace pruebas {
+// Tests make the next runs fail as a machine short of resources would.
+enum class FalloHilos { Ninguno, NoArranca, SinMemoria };
+void simularFalloHilos(FalloHilos fallo);
+} // namespace pruebas

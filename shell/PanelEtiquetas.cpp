@@ -1,0 +1,21 @@
+#include "PanelEtiquetas.h"
+
+void colorear(QWidget *w, const QColor &fondo, const QColor &texto)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, fondo);
+    p.setColor(QPalette::WindowText, texto);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void PanelEtiquetas::fijarCaption(int indice, const QString &texto)
+{
+    m_etiquetas.at(std::size_t(indice))->setText(texto);
+}
+
+void PanelEtiquetas::fijarColorFondo(int indice, QRgb color)
+{
+    QLabel *l = m_etiquetas.at(std::size_t(indice));
+    colorear(l, QColor::fromRgb(color), l->palette().color(QPalette::WindowText));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Progreso.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+class QLineEdit;
+class QProgressBar;
+
+// The progress display as the computations set it. Every value and text is
+// kept exactly; the widgets are painted at most once a screen frame and once
+// at the end, which nobody can tell apart from painting every call.
+class PantallaProgreso : public IndicadorProgreso
+{
+public:
+    PantallaProgreso(QProgressBar *barra, QLineEdit *texto);
+
+    void fijarMin(float v) override;
+    void fijarMax(float v) override;
+    void fijarValor(float v) override;
+    void refrescarTexto() override;
+    void fijarTexto(const QString &texto) override;
+
+    // Brings the widgets up to date and paints them now.
+    void volcar();
+
+    float Min() const { return m_min; }
+    float Max() const { return m_max; }
+    float Value() const { return m_valor; }
+    QString Text() const { return m_texto; }
+
+private:
+    void quizaVolcar();
+
+    QProgressBar *m_barra;
+    QLineEdit *m_textoWidget;
+    float m_min = 0, m_max = 100, m_valor = 0;
+    QString m_texto;
+    QElapsedTimer m_reloj;
+    unsigned m_llamadas = 0;
+};

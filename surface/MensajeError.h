@@ -1,0 +1,8 @@
+#pragma once
+
+#include "ErrorEjecucion.h"
+
+#include <QString>
+
+// What the user reads for a run-time error of the given kind, in Spanish.
+QString mensajeError(ErrorEjecucion::Tipo tipo);

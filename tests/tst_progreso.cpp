@@ -1,0 +1,74 @@
+// The progress report: values, percentage texts and the counter.
+#include "ErrorEjecucion.h"
+#include "Progreso.h"
+#include "Registro.h"
+
+#include <QtTest>
+
+
+class TstProgreso : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void porcentajes_data()
+    {
+        QTest::addColumn<int>("valor");
+        QTest::addColumn<int>("maximo");
+        QTest::addColumn<QString>("texto");
+        QTest::addRow("primero mapa") << 0 << 50953 << "Realizado: 1%";
+        QTest::addRow("primero campos") << 0 << 12852 << "Realizado: 1%";
+        QTest::addRow("509") << 509 << 50953 << "Realizado: 1%";
+        QTest::addRow("510") << 510 << 50953 << "Realizado: 2%";
+        QTest::addRow("ultimo mapa") << 50952 << 50953 << "Realizado: 100%";
+        QTest::addRow("ultimo campos") << 12851 << 12852 << "Realizado: 100%";
+        QTest::addRow("tope") << 21474836 << 21474836 << "Realizado: 101%";
+    }
+
+    void porcentajes()
+    {
+        QFETCH(int, valor);
+        QFETCH(int, maximo);
+        QFETCH(QString, texto);
+        IndicadorRegistro ind;
+        std::int32_t contador = valor;
+        Progreso(0, maximo, valor, contador, ind);
+        QCOMPARE(ind.texto, texto);
+        QCOMPARE(contador, valor + 1);
+        QCOMPARE(ind.min, 0.0f);
+        QCOMPARE(ind.max, float(maximo));
+        QCOMPARE(ind.valor, float(valor));
+        QCOMPARE(ind.refrescos, 1);
+        QVERIFY(ind.refrescoAntesDeTexto);
+    }
+
+    void contadorDistintoNoEscribe()
+    {
+        IndicadorRegistro ind;
+        std::int32_t contador = 7;
+        Progreso(0, 50953, 3, contador, ind);
+        QCOMPARE(contador, 7);
+        QCOMPARE(ind.textos, 0);
+        QCOMPARE(ind.refrescos, 0);
+        QCOMPARE(ind.valor, 3.0f);
+    }
+
+    void progresoFueraDeRango()
+    {
+        IndicadorRegistro ind;
+        std::int32_t contador = 21474837;
+        try {
+            Progreso(0, 50953, 21474837, contador, ind);
+            QFAIL("no error");
+        } catch (const ErrorEjecucion &e) {
+            QCOMPARE(e.tipo(), ErrorEjecucion::Desbordamiento);
+        }
+        contador = 0;
+        QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, Progreso(0, 0, 0, contador, ind));
+        contador = 0;
+        QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, Progreso(0, 50953, -21474837, contador = -21474837, ind));
+    }
+};
+
+QTEST_APPLESS_MAIN(TstProgreso)
+#include "tst_progreso.moc"
