@@ -16,23 +16,21 @@ void DibujarCampos(Superficie &espacio, const TablaEstrellas &estrellas, std::in
     const Rejilla rejilla = Rejilla::crear(espacio.Width(), espacio.Height(), kPasoCampos);
     const Astros astros = leerAstros(estrellas);
     std::vector<std::int32_t> ganadores(std::size_t(rejilla.puntos()));
-    if (camino == Camino::Plano)
-        ganadoresPlano(rejilla, astros, ganadores.data());
-    else
-        ganadoresRapido(rejilla, astros, ganadores.data());
 
+    // Each column is plotted and reported, in order, as soon as it is done.
     contador = 0;
     std::int32_t punto = 0;
     const int filas = rejilla.filas();
-    for (int c = 0; c < rejilla.columnas(); ++c) {
+    ganadoresPorColumnas(camino, rejilla, astros, ganadores.data(), [&](int c) {
         for (int r = 0; r < filas; ++r) {
-            const std::int32_t ganador = ganadores[std::size_t(c) * filas + r];
+            const std::int32_t ganador = ganadores[std::size_t(c) * std::size_t(filas) + std::size_t(r)];
             if (ganador >= 0)
-                espacio.PSet(rejilla.xs[c], rejilla.ys[r], ColorPaleta(astros.color[ganador]));
+                espacio.PSet(rejilla.xs[std::size_t(c)], rejilla.ys[std::size_t(r)],
+                             ColorPaleta(astros.color[std::size_t(ganador)]));
             Progreso(0, kPuntosCampos, punto, contador, indicador);
             ++punto;
         }
-    }
+    });
     indicador.fijarValor(0);
 }
 

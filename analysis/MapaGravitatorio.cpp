@@ -27,28 +27,27 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
     float maximo = 0;
     float minimo = 1; // as the law has it: not the first sum, not a large value
 
-    if (camino == Camino::Plano)
-        sumasPlano(rejilla, astros, S.data());
-    else
-        sumasRapido(rejilla, astros, S.data());
-
-    // First pass, in storage order: running extremes and one report a point.
+    // First pass, in storage order: the sums of each column as soon as the
+    // column is done, running extremes and one report a point.
     const std::int32_t puntos = rejilla.puntos();
-    for (std::int32_t i = 0; i < puntos; ++i) {
-        const float suma = S[std::size_t(i)];
-        if (suma > maximo)
-            maximo = suma;
-        if (suma < minimo)
-            minimo = suma;
-        Progreso(0, kPuntosMapa, i, contador, indicador);
-    }
+    const int filas = rejilla.filas();
+    sumasPorColumnas(camino, rejilla, astros, S.data(), [&](int c) {
+        for (int r = 0; r < filas; ++r) {
+            const std::int32_t i = std::int32_t(c) * filas + r;
+            const float suma = S[std::size_t(i)];
+            if (suma > maximo)
+                maximo = suma;
+            if (suma < minimo)
+                minimo = suma;
+            Progreso(0, kPuntosMapa, i, contador, indicador);
+        }
+    });
 
     // Second pass: grey levels. Without stars there is no pull anywhere and
     // no scale to set a sum against: the whole map is the white of no pull.
     std::vector<std::int16_t> grises(std::size_t(puntos), 255);
     if (astros.cuenta() > 0)
         nivelesGris(S.data(), puntos, maximo, minimo, grises.data());
-    const int filas = rejilla.filas();
     for (std::int32_t j = 0; j < puntos; ++j) {
         const int g = grises[std::size_t(j)];
         espacio.PSet(rejilla.xs[std::size_t(j / filas)], rejilla.ys[std::size_t(j % filas)], ColorRgb(g, g, g));

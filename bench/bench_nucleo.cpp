@@ -20,26 +20,36 @@ void BM_SumasPlano(benchmark::State &st)
     const Rejilla r = Rejilla::crear(kAncho, kAlto, kPasoMapa);
     std::vector<float> s(std::size_t(r.puntos()));
     for (auto _ : st)
-        sumasPlano(r, a, s.data());
+        sumas(Camino::Plano, r, a, s.data());
 }
 
-// Second argument: 0 the widest vector unit, 1 AVX2, 2 scalar lanes.
-void usarAncho(benchmark::State &st)
+// Second argument: the instruction set, 0 the best of this processor, then
+// the sets the fast path was built for in their order (1 AVX3, 2 AVX2, ...
+// on x86-64); one the processor cannot run is skipped.
+bool usarAncho(benchmark::State &st)
 {
-    const AnchoVector anchos[] = {AnchoVector::Automatico, AnchoVector::Avx2, AnchoVector::Escalar};
-    usarAnchoVector(st.range(1) >= 0 && st.range(1) < 3 ? anchos[st.range(1)] : AnchoVector::Automatico);
+    const std::vector<ObjetivoVector> todos = objetivosVector();
+    const long i = long(st.range(1));
+    if (i == 0)
+        return usarObjetivoVector(0);
+    if (i > long(todos.size()) || !usarObjetivoVector(todos[std::size_t(i - 1)].id)) {
+        st.SkipWithError("this processor cannot run this instruction set");
+        return false;
+    }
+    return true;
 }
 
 void BM_SumasRapido(benchmark::State &st)
 {
     const Astros a = astrosDeSemilla(int(st.range(0)), 12345 + std::uint64_t(st.range(0)));
-    usarAncho(st);
+    if (!usarAncho(st))
+        return;
     const Rejilla r = Rejilla::crear(kAncho, kAlto, kPasoMapa);
     std::vector<float> s(std::size_t(r.puntos()));
     for (auto _ : st)
-        sumasRapido(r, a, s.data());
-    st.SetLabel(anchoVectorRapido());
-    usarAnchoVector(AnchoVector::Automatico);
+        sumas(Camino::Rapido, r, a, s.data());
+    st.SetLabel(objetivoVectorActual());
+    usarObjetivoVector(0);
 }
 
 // The map's second pass: grey levels of the sums.
@@ -48,7 +58,7 @@ void BM_NivelesGris(benchmark::State &st)
     const Astros a = astrosDeSemilla(int(st.range(0)), 12345 + std::uint64_t(st.range(0)));
     const Rejilla r = Rejilla::crear(kAncho, kAlto, kPasoMapa);
     std::vector<float> s(std::size_t(r.puntos()));
-    sumasRapido(r, a, s.data());
+    sumas(Camino::Rapido, r, a, s.data());
     const float maximo = *std::max_element(s.begin(), s.end());
     std::vector<std::int16_t> g(s.size());
     for (auto _ : st)
@@ -61,27 +71,28 @@ void BM_GanadoresPlano(benchmark::State &st)
     const Rejilla r = Rejilla::crear(kAncho, kAlto, kPasoCampos);
     std::vector<std::int32_t> g(std::size_t(r.puntos()));
     for (auto _ : st)
-        ganadoresPlano(r, a, g.data());
+        ganadores(Camino::Plano, r, a, g.data());
 }
 
 void BM_GanadoresRapido(benchmark::State &st)
 {
     const Astros a = astrosDeSemilla(int(st.range(0)), 12345 + std::uint64_t(st.range(0)));
-    usarAncho(st);
+    if (!usarAncho(st))
+        return;
     const Rejilla r = Rejilla::crear(kAncho, kAlto, kPasoCampos);
     std::vector<std::int32_t> g(std::size_t(r.puntos()));
     for (auto _ : st)
-        ganadoresRapido(r, a, g.data());
-    st.SetLabel(anchoVectorRapido());
-    usarAnchoVector(AnchoVector::Automatico);
+        ganadores(Camino::Rapido, r, a, g.data());
+    st.SetLabel(objetivoVectorActual());
+    usarObjetivoVector(0);
 }
 
 } // namespace
 
 BENCHMARK(BM_SumasPlano)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SumasRapido)->ArgsProduct({{10, 100, 500}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SumasRapido)->ArgsProduct({{10, 100, 500}, {0, 1, 2, 3, 4, 5}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NivelesGris)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GanadoresPlano)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GanadoresRapido)->ArgsProduct({{10, 100, 500}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GanadoresRapido)->ArgsProduct({{10, 100, 500}, {0, 1, 2, 3, 4, 5}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -3,12 +3,15 @@
 #include "Rejilla.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 // The numeric core of both analyses, free of widgets. Each function fills one
-// value per grid point in storage order. The plain functions read like the
-// law, one point at a time, stars in table order; the fast ones give the very
-// same bits using vector lanes and all cores. A non-finite intensity or sum is
-// reported as the run-time error the plain path raises.
+// value per grid point in storage order. The plain path reads like the law,
+// one point at a time, stars in table order; the fast one gives the very
+// same bits using vector lanes and all cores. A non-finite intensity or sum
+// is reported as the run-time error the plain path raises.
 
 // Which computation of the sums and winners a run uses; both give the same
 // bits. The plain one is kept as the reference.
@@ -16,17 +19,34 @@ enum class Camino { Plano, Rapido };
 
 // Sum over the stars, in table order, of Intensidad(m, Distancia(point, star)),
 // rounded to single after every addition.
-void sumasPlano(const Rejilla &rejilla, const Astros &astros, float *sumas);
-void sumasRapido(const Rejilla &rejilla, const Astros &astros, float *sumas);
+void sumas(Camino camino, const Rejilla &rejilla, const Astros &astros, float *sumas);
 
 // Index of the star with the greatest intensity, the lower index on a tie,
 // compared in single precision; -1 where there is no star.
-void ganadoresPlano(const Rejilla &rejilla, const Astros &astros, std::int32_t *ganadores);
-void ganadoresRapido(const Rejilla &rejilla, const Astros &astros, std::int32_t *ganadores);
+void ganadores(Camino camino, const Rejilla &rejilla, const Astros &astros, std::int32_t *ganadores);
 
-// The vector width of the fast functions: the widest this processor has,
-// unless a test or benchmark asks for a narrower one to check it too.
-enum class AnchoVector { Automatico, Escalar, Avx2, Avx512 };
-bool anchoVectorDisponible(AnchoVector ancho);
-void usarAnchoVector(AnchoVector ancho);
-const char *anchoVectorRapido();
+// The same, column by column: alListo(c) is called on the caller's thread
+// for c = 0, 1, 2, ... in order, as soon as column c's values are in place,
+// while the other columns are still being computed. An exception thrown by
+// alListo stops the run and comes out here.
+using AlListo = std::function<void(int columna)>;
+void sumasPorColumnas(Camino camino, const Rejilla &rejilla, const Astros &astros, float *sumas,
+                      const AlListo &alListo);
+void ganadoresPorColumnas(Camino camino, const Rejilla &rejilla, const Astros &astros, std::int32_t *ganadores,
+                          const AlListo &alListo);
+
+// The vector instruction sets the fast path was built for on this
+// architecture, best first, and the one it uses: the best this processor
+// has, unless a test or benchmark forces another.
+struct ObjetivoVector
+{
+    std::int64_t id;
+    std::string nombre; // "AVX3" (AVX-512), "AVX2", "SSE4", "NEON", "SVE", "SCALAR", ...
+    bool disponible;    // this processor can run it
+};
+std::vector<ObjetivoVector> objetivosVector();
+// Forces one instruction set (0: back to the best); false if the processor
+// cannot run it, and nothing changes.
+bool usarObjetivoVector(std::int64_t id);
+bool usarObjetivoVector(const std::string &nombre);
+std::string objetivoVectorActual();

@@ -10,8 +10,6 @@
 
 namespace campo {
 
-constexpr int kBloque = 8; // rows per lane group, padded to this
-
 struct Preparado
 {
     int n = 0;
@@ -21,7 +19,7 @@ struct Preparado
     std::vector<double> dy2;  // n x filasPad, squared row differences
     std::vector<double> masa; // mass widened to double
     bool finito = true;       // no difference overflowed single precision
-    bool sinDivisor = false;  // every value lies where the divider-free lanes are proven
+    bool sinDivisor = false;  // every r^2 lies where the root may leave the divider
 };
 
 Preparado preparar(const Rejilla &rejilla, const Astros &astros);
@@ -31,13 +29,12 @@ inline const double *dy2De(const Preparado &p, int k, int r0)
     return &p.dy2[std::size_t(k) * p.filasPad + r0];
 }
 
-// One column each: sums (out) or winners (out) with the sum of all pulls
-// (control, finite exactly when every pull is), rows padded to filasPad.
-void sumasColumnaEscalar(const Preparado &p, const double *dx2, float *out);
-void ganadoresColumnaEscalar(const Preparado &p, const double *dx2, std::int32_t *out, float *control);
-void sumasColumnaAvx2(const Preparado &p, const double *dx2, float *out);
-void ganadoresColumnaAvx2(const Preparado &p, const double *dx2, std::int32_t *out, float *control);
-void sumasColumnaAvx512(const Preparado &p, const double *dx2, float *out);
-void ganadoresColumnaAvx512(const Preparado &p, const double *dx2, std::int32_t *out, float *control);
+// One column on the best (or forced) instruction set: sums (out), or winners
+// (out) with the sum of all pulls (control, finite exactly when every pull
+// is); rows padded to filasPad, a multiple of lanesDouble().
+void sumasColumna(const Preparado &p, const double *dx2, float *out);
+void ganadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, float *control);
+// Doubles in one vector of the instruction set in use.
+int lanesDouble();
 
 } // namespace campo

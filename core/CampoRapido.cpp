@@ -1,13 +1,16 @@
 #include "Campo.h"
 
 #include "CampoLanes.h"
+#include "CampoPlano.h"
 #include "Hilos.h"
-#include "Intensidad.h"
+
+#include <hwy/highway.h>
+#include <hwy/targets.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 // The fast path. What it saves over the plain one: the squared differences
 // are the same for a whole column (x) or row (y) and are made once; points go
@@ -28,39 +31,35 @@ double cuadradoDiferencia(float a, float b, bool &finito)
 Preparado preparar(const Rejilla &rejilla, const Astros &astros)
 {
     Preparado p;
+    const int lanes = lanesDouble();
     p.n = astros.cuenta();
     p.filas = rejilla.filas();
-    p.filasPad = (p.filas + kBloque - 1) / kBloque * kBloque;
-    p.dy2.assign(std::size_t(p.n) * p.filasPad, 1.0);
-    p.dx2.resize(std::size_t(rejilla.columnas()) * p.n);
+    p.filasPad = (p.filas + lanes - 1) / lanes * lanes;
+    p.dy2.assign(std::size_t(p.n) * std::size_t(p.filasPad), 1.0);
+    p.dx2.resize(std::size_t(rejilla.columnas()) * std::size_t(p.n));
     p.masa.resize(std::size_t(p.n));
     double minDy = std::numeric_limits<double>::infinity(), maxDy = 0;
-    double minDx = minDy, maxDx = 0, minM = minDy, maxM = 0;
+    double minDx = minDy, maxDx = 0;
     for (int k = 0; k < p.n; ++k) {
-        p.masa[k] = astros.m[k];
-        minM = std::min(minM, p.masa[k]);
-        maxM = std::max(maxM, p.masa[k]);
+        p.masa[std::size_t(k)] = astros.m[std::size_t(k)];
         for (int r = 0; r < p.filas; ++r) {
-            const double d = cuadradoDiferencia(rejilla.ys[r], astros.y[k], p.finito);
-            p.dy2[std::size_t(k) * p.filasPad + r] = d;
+            const double d = cuadradoDiferencia(rejilla.ys[std::size_t(r)], astros.y[std::size_t(k)], p.finito);
+            p.dy2[std::size_t(k) * std::size_t(p.filasPad) + std::size_t(r)] = d;
             minDy = std::min(minDy, d);
             maxDy = std::max(maxDy, d);
         }
     }
     for (int c = 0; c < rejilla.columnas(); ++c)
         for (int k = 0; k < p.n; ++k) {
-            const double d = cuadradoDiferencia(rejilla.xs[c], astros.x[k], p.finito);
-            p.dx2[std::size_t(c) * p.n + k] = d;
+            const double d = cuadradoDiferencia(rejilla.xs[std::size_t(c)], astros.x[std::size_t(k)], p.finito);
+            p.dx2[std::size_t(c) * std::size_t(p.n) + std::size_t(k)] = d;
             minDx = std::min(minDx, d);
             maxDx = std::max(maxDx, d);
         }
-    // The range in which the divider-free lanes are proven: r^2 between
-    // 2^-60 and 2^120, the pull between 2^-100 and 2^126 (with room to spare
-    // for the rounding of r), masses positive.
+    // Where the root may be reached without the divider: every r^2 well
+    // inside the single range, for the single-precision estimate.
     const double sMin = minDx + minDy, sMax = maxDx + maxDy;
-    p.sinDivisor = p.finito && p.n > 0 && sMin >= 0x1p-60 && sMax <= 0x1p120 && minM > 0
-                   && maxM * kConstanteGravitatoria / sMin <= 0x1p125
-                   && minM * kConstanteGravitatoria / sMax >= 0x1p-99;
+    p.sinDivisor = p.finito && p.n > 0 && sMin >= 0x1p-60 && sMax <= 0x1p120;
     return p;
 }
 
@@ -70,98 +69,147 @@ using namespace campo;
 
 namespace {
 
-using Ancho = AnchoVector;
-
-Ancho anchoMaquina()
+template <typename T, typename Calcular, typename Plano>
+void porColumnas(Camino camino, const Rejilla &rejilla, T *destino, const AlListo &alListo, Calcular calcular,
+                 Plano plano)
 {
-    static const Ancho ancho = [] {
-        __builtin_cpu_init();
-        if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("fma"))
-            return Ancho::Avx512;
-        if (__builtin_cpu_supports("avx2"))
-            return Ancho::Avx2;
-        return Ancho::Escalar;
-    }();
-    return ancho;
+    const int filas = rejilla.filas();
+    const int columnas = rejilla.columnas();
+    auto listo = [&](int c) {
+        if (alListo)
+            alListo(c);
+    };
+    if (camino == Camino::Plano) {
+        for (int c = 0; c < columnas; ++c) {
+            plano(c, destino + std::size_t(c) * std::size_t(filas));
+            listo(c);
+        }
+        return;
+    }
+    // A column with a value that is not finite is made again by the plain
+    // path, in order on the caller's thread: it raises the run-time error
+    // there, as the plain computation would at that point.
+    std::unique_ptr<bool[]> rehacer(new bool[std::size_t(columnas)]());
+    enParaleloEnOrden(
+        columnas,
+        [&](int c) { rehacer[std::size_t(c)] = !calcular(c, destino + std::size_t(c) * std::size_t(filas)); },
+        [&](int c) {
+            if (rehacer[std::size_t(c)])
+                plano(c, destino + std::size_t(c) * std::size_t(filas));
+            listo(c);
+        });
 }
-
-std::atomic<Ancho> anchoPedido{Ancho::Automatico};
-
-Ancho anchoDisponible()
-{
-    const Ancho pedido = anchoPedido.load();
-    return pedido == Ancho::Automatico ? anchoMaquina() : pedido;
-}
-
 
 } // namespace
 
-bool anchoVectorDisponible(AnchoVector ancho)
+void sumasPorColumnas(Camino camino, const Rejilla &rejilla, const Astros &astros, float *sumas,
+                      const AlListo &alListo)
 {
-    return ancho == Ancho::Automatico || ancho == Ancho::Escalar || int(ancho) <= int(anchoMaquina());
+    Preparado p;
+    if (camino == Camino::Rapido)
+        p = preparar(rejilla, astros);
+    porColumnas(
+        camino, rejilla, sumas, alListo,
+        [&](int c, float *out) {
+            if (!p.finito)
+                return false;
+            std::vector<float> columna(std::size_t(p.filasPad));
+            sumasColumna(p, p.dx2.data() + std::size_t(c) * std::size_t(p.n), columna.data());
+            bool finitas = true;
+            for (int r = 0; r < p.filas; ++r) {
+                out[r] = columna[std::size_t(r)];
+                finitas = finitas && std::isfinite(out[r]);
+            }
+            return finitas;
+        },
+        [&](int c, float *out) { sumasPlanoColumna(rejilla, astros, c, out); });
 }
 
-void usarAnchoVector(AnchoVector ancho)
+void ganadoresPorColumnas(Camino camino, const Rejilla &rejilla, const Astros &astros, std::int32_t *ganadores,
+                          const AlListo &alListo)
 {
-    anchoPedido = anchoVectorDisponible(ancho) ? ancho : Ancho::Automatico;
+    Preparado p;
+    if (camino == Camino::Rapido)
+        p = preparar(rejilla, astros);
+    porColumnas(
+        camino, rejilla, ganadores, alListo,
+        [&](int c, std::int32_t *out) {
+            if (!p.finito)
+                return false;
+            std::vector<std::int32_t> columna(std::size_t(p.filasPad));
+            std::vector<float> control(std::size_t(p.filasPad));
+            ganadoresColumna(p, p.dx2.data() + std::size_t(c) * std::size_t(p.n), columna.data(), control.data());
+            bool finitas = true;
+            for (int r = 0; r < p.filas; ++r) {
+                out[r] = columna[std::size_t(r)];
+                // The sum of all the pulls is finite exactly when every pull is.
+                finitas = finitas && std::isfinite(control[std::size_t(r)]);
+            }
+            return finitas;
+        },
+        [&](int c, std::int32_t *out) { ganadoresPlanoColumna(rejilla, astros, c, out); });
 }
 
-const char *anchoVectorRapido()
+void sumas(Camino camino, const Rejilla &rejilla, const Astros &astros, float *destino)
 {
-    switch (anchoDisponible()) {
-    case Ancho::Avx512:
-        return "avx512";
-    case Ancho::Avx2:
-        return "avx2";
-    case Ancho::Escalar:
-    case Ancho::Automatico:
-        break;
+    sumasPorColumnas(camino, rejilla, astros, destino, {});
+}
+
+void ganadores(Camino camino, const Rejilla &rejilla, const Astros &astros, std::int32_t *destino)
+{
+    ganadoresPorColumnas(camino, rejilla, astros, destino, {});
+}
+
+// --- the instruction sets -----------------------------------------------------
+
+namespace {
+// What the processor itself supports, read before any test forces a set.
+std::int64_t soportadosReales()
+{
+    static const std::int64_t reales = hwy::SupportedTargets();
+    return reales;
+}
+} // namespace
+
+std::vector<ObjetivoVector> objetivosVector()
+{
+    const std::int64_t reales = soportadosReales();
+    std::vector<ObjetivoVector> lista;
+    for (std::int64_t resto = HWY_TARGETS; resto != 0; resto &= resto - 1) {
+        const std::int64_t id = resto & -resto; // lower bits are the better sets
+        lista.push_back({id, hwy::TargetName(id), (reales & id) != 0});
     }
-    return "escalar";
+    return lista;
 }
 
-void sumasRapido(const Rejilla &rejilla, const Astros &astros, float *sumas)
+bool usarObjetivoVector(std::int64_t id)
 {
-    const Preparado p = preparar(rejilla, astros);
-    const Ancho ancho = anchoDisponible();
-    enParalelo(rejilla.columnas(), [&](int c) {
-        std::vector<float> out(std::size_t(p.filasPad));
-        const double *dx2 = p.dx2.data() + std::size_t(c) * p.n;
-        switch (ancho) {
-        case Ancho::Avx512: sumasColumnaAvx512(p, dx2, out.data()); break;
-        case Ancho::Avx2: sumasColumnaAvx2(p, dx2, out.data()); break;
-        default: sumasColumnaEscalar(p, dx2, out.data()); break;
-        }
-        std::copy(out.begin(), out.begin() + p.filas, sumas + std::size_t(c) * p.filas);
-    });
-    bool finitas = p.finito;
-    for (int i = 0; finitas && i < rejilla.puntos(); ++i)
-        finitas = std::isfinite(sumas[i]);
-    // Something overflowed or divided by zero: the plain path raises it.
-    if (!finitas)
-        sumasPlano(rejilla, astros, sumas);
+    const std::int64_t reales = soportadosReales();
+    if (id == 0) {
+        hwy::SetSupportedTargetsForTest(0);
+        return true;
+    }
+    if ((id & (id - 1)) != 0 || !(reales & HWY_TARGETS & id))
+        return false;
+    hwy::SetSupportedTargetsForTest(id);
+    return true;
 }
 
-void ganadoresRapido(const Rejilla &rejilla, const Astros &astros, std::int32_t *ganadores)
+bool usarObjetivoVector(const std::string &nombre)
 {
-    const Preparado p = preparar(rejilla, astros);
-    const Ancho ancho = anchoDisponible();
-    std::atomic<bool> finito{p.finito};
-    enParalelo(rejilla.columnas(), [&](int c) {
-        std::vector<std::int32_t> out(std::size_t(p.filasPad));
-        std::vector<float> control(std::size_t(p.filasPad));
-        const double *dx2 = p.dx2.data() + std::size_t(c) * p.n;
-        switch (ancho) {
-        case Ancho::Avx512: ganadoresColumnaAvx512(p, dx2, out.data(), control.data()); break;
-        case Ancho::Avx2: ganadoresColumnaAvx2(p, dx2, out.data(), control.data()); break;
-        default: ganadoresColumnaEscalar(p, dx2, out.data(), control.data()); break;
-        }
-        // The sum of all the pulls is finite exactly when every pull is.
-        for (int r = 0; r < p.filas; ++r)
-            if (!std::isfinite(control[std::size_t(r)]))
-                finito = false;
-        std::copy(out.begin(), out.begin() + p.filas, ganadores + std::size_t(c) * p.filas);
-    });
-    if (!finito)
-        ganadoresPlano(rejilla, astros, ganadores);
+    for (const ObjetivoVector &o : objetivosVector()) {
+        std::string a = o.nombre, b = nombre;
+        std::transform(a.begin(), a.end(), a.begin(), ::tolower);
+        std::transform(b.begin(), b.end(), b.begin(), ::tolower);
+        if (a == b)
+            return usarObjetivoVector(o.id);
+    }
+    return false;
+}
+
+std::string objetivoVectorActual()
+{
+    soportadosReales();
+    const std::int64_t activos = hwy::SupportedTargets() & HWY_TARGETS;
+    return activos ? hwy::TargetName(activos & -activos) : "SCALAR";
 }

@@ -9,6 +9,14 @@
 // run-time error HiloNoIniciado. Never ends the program.
 void enParalelo(int cuantos, const std::function<void(int)> &trabajo);
 
+// The same over pieces 0..cuantos-1, and alListo(i) on the caller's thread
+// for i = 0, 1, 2, ... in order, each as soon as piece i is done, while the
+// later pieces are still being computed. The caller's thread computes too
+// when it has nothing to report. An exception from alListo stops the run
+// and is thrown again here once every helper has stopped.
+void enParaleloEnOrden(int cuantos, const std::function<void(int)> &calcular,
+                       const std::function<void(int)> &alListo);
+
 namespace pruebas {
 // Tests make the next runs fail as a machine short of resources would.
 enum class FalloHilos { Ninguno, NoArranca, SinMemoria };

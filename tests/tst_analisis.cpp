@@ -69,7 +69,7 @@ private slots:
         const Astros a = leerAstros(e.estrellas);
         const Rejilla r = Rejilla::crear(6255, 5055, kPasoMapa);
         std::vector<float> S(std::size_t(r.puntos()));
-        sumasPlano(r, a, S.data());
+        sumas(Camino::Plano, r, a, S.data());
         const auto imax = std::max_element(S.begin(), S.end()) - S.begin();
         const auto imin = std::min_element(S.begin(), S.end()) - S.begin();
         QVERIFY(S[std::size_t(imin)] < 0.000261f * S[std::size_t(imax)]);
@@ -147,7 +147,7 @@ private slots:
         const Astros a = leerAstros(e.estrellas);
         const Rejilla r = Rejilla::crear(6255, 5055, kPasoCampos);
         std::vector<std::int32_t> g(std::size_t(r.puntos()));
-        ganadoresPlano(r, a, g.data());
+        ganadores(Camino::Plano, r, a, g.data());
         QImage esperada = antes;
         for (int c = 0; c < r.columnas(); ++c)
             for (int f = 0; f < r.filas(); ++f) {

@@ -1,6 +1,7 @@
 // The numeric core's sums and winners: the fast path against the plain one,
 // bit for bit; the grey levels; the thread helper's failures.
 #include "Campo.h"
+#include "CampoLanes.h"
 #include "ErrorEjecucion.h"
 #include "FijosNucleo.h"
 #include "Grises.h"
@@ -21,24 +22,26 @@ constexpr float kPasoCampos = 50;
 
 
 
-// Every sum and winner of the fast path, with every vector width this
-// machine has and the scalar fallback, against the plain path, bit for bit.
+// Every sum and winner of the fast path, at every instruction set this
+// processor can run, against the plain path, bit for bit.
 void compararCaminos(const Rejilla &r, const Astros &a)
 {
-    for (AnchoVector ancho : {AnchoVector::Escalar, AnchoVector::Avx2, AnchoVector::Avx512}) {
-        if (!anchoVectorDisponible(ancho))
+    std::vector<float> s1(std::size_t(r.puntos()));
+    std::vector<std::int32_t> g1(s1.size());
+    sumas(Camino::Plano, r, a, s1.data());
+    ganadores(Camino::Plano, r, a, g1.data());
+    for (const ObjetivoVector &o : objetivosVector()) {
+        if (!o.disponible)
             continue;
-        usarAnchoVector(ancho);
-        std::vector<float> s1(std::size_t(r.puntos())), s2(s1.size(), -1);
-        sumasPlano(r, a, s1.data());
-        sumasRapido(r, a, s2.data());
-        std::vector<std::int32_t> g1(s1.size()), g2(s1.size(), -7);
-        ganadoresPlano(r, a, g1.data());
-        ganadoresRapido(r, a, g2.data());
-        const char *nombre = anchoVectorRapido();
-        usarAnchoVector(AnchoVector::Automatico);
-        QVERIFY2(mismosBits(s1.data(), s2.data(), s1.size() * sizeof(float)), nombre);
-        QVERIFY2(g1 == g2, nombre);
+        QVERIFY(usarObjetivoVector(o.id));
+        QCOMPARE(objetivoVectorActual(), o.nombre);
+        std::vector<float> s2(s1.size(), -1);
+        std::vector<std::int32_t> g2(s1.size(), -7);
+        sumas(Camino::Rapido, r, a, s2.data());
+        ganadores(Camino::Rapido, r, a, g2.data());
+        usarObjetivoVector(0);
+        QVERIFY2(mismosBits(s1.data(), s2.data(), s1.size() * sizeof(float)), o.nombre.c_str());
+        QVERIFY2(g1 == g2, o.nombre.c_str());
     }
 }
 
@@ -72,37 +75,78 @@ private slots:
         }
     }
 
-    // Each vector width on its own: one this processor lacks is reported as
-    // skipped, not passed.
-    void cadaAnchoDeVector_data()
+    // Each instruction set the fast path was built for, on its own: one this
+    // processor cannot run is reported as skipped, not passed.
+    void cadaObjetivo_data()
     {
-        QTest::addColumn<int>("ancho");
-        QTest::addRow("escalar") << int(AnchoVector::Escalar);
-        QTest::addRow("avx2") << int(AnchoVector::Avx2);
-        QTest::addRow("avx512") << int(AnchoVector::Avx512);
+        QTest::addColumn<qint64>("id");
+        for (const ObjetivoVector &o : objetivosVector())
+            QTest::newRow(o.nombre.c_str()) << qint64(o.id);
     }
-
-    void cadaAnchoDeVector()
+    void cadaObjetivo()
     {
-        QFETCH(int, ancho);
-        if (!anchoVectorDisponible(AnchoVector(ancho)))
-            QSKIP("this processor lacks the vector width");
+        QFETCH(qint64, id);
+        if (!usarObjetivoVector(id))
+            QSKIP("this processor cannot run this instruction set");
+        usarObjetivoVector(0);
         const Astros a = astrosDeSemilla(100, 11);
-        usarAnchoVector(AnchoVector(ancho));
         for (float paso : {kPasoMapa, kPasoCampos}) {
             const Rejilla r = Rejilla::crear(6255, 5055, paso);
             std::vector<float> s1(std::size_t(r.puntos())), s2(s1.size(), -1);
-            sumasPlano(r, a, s1.data());
-            sumasRapido(r, a, s2.data());
             std::vector<std::int32_t> g1(s1.size()), g2(s1.size(), -7);
-            ganadoresPlano(r, a, g1.data());
-            ganadoresRapido(r, a, g2.data());
-            usarAnchoVector(AnchoVector::Automatico);
+            sumas(Camino::Plano, r, a, s1.data());
+            ganadores(Camino::Plano, r, a, g1.data());
+            usarObjetivoVector(id);
+            sumas(Camino::Rapido, r, a, s2.data());
+            ganadores(Camino::Rapido, r, a, g2.data());
+            usarObjetivoVector(0);
             QVERIFY(mismosBits(s1.data(), s2.data(), s1.size() * sizeof(float)));
             QVERIFY(g1 == g2);
-            usarAnchoVector(AnchoVector(ancho));
         }
-        usarAnchoVector(AnchoVector::Automatico);
+    }
+
+    // The root without the divider, at roots just beside the points halfway
+    // between two singles (where an approximate root could round the wrong
+    // way) and at ordinary ones, at every instruction set: the pull equals
+    // the plain steps' bit for bit.
+    void raicesCercaDeMitades()
+    {
+        std::mt19937_64 motor(2026);
+        std::vector<double> cuadrados;
+        for (int i = 0; i < 4000; ++i) {
+            const float base = 0.75f + float(motor() % 9000) + float(motor() % 64) / 64.0f;
+            const double mitad = (double(base) + double(std::nextafter(base, 1e9f))) / 2;
+            const double desvio = (double(motor() % 40001) - 20000) * 0x1p-53;
+            const double r = i % 4 == 3 ? double(base) * (1 + desvio) : mitad * (1 + desvio);
+            cuadrados.push_back(r * r);
+        }
+        const double masa = 1.99e31;
+        auto esperado = [&](double s2) {
+            const double rd = double(static_cast<float>(std::sqrt(s2)));
+            return static_cast<float>(masa / (rd * rd) * 6.67E-11);
+        };
+        for (const ObjetivoVector &o : objetivosVector()) {
+            if (!o.disponible)
+                continue;
+            QVERIFY(usarObjetivoVector(o.id));
+            campo::Preparado p;
+            const int lanes = campo::lanesDouble();
+            p.n = 1;
+            p.filas = int(cuadrados.size());
+            p.filasPad = (p.filas + lanes - 1) / lanes * lanes;
+            p.dy2 = cuadrados;
+            p.dy2.resize(std::size_t(p.filasPad), 1.0);
+            p.dx2 = {0.0};
+            p.masa = {masa};
+            p.sinDivisor = true;
+            std::vector<float> out(std::size_t(p.filasPad));
+            campo::sumasColumna(p, p.dx2.data(), out.data());
+            usarObjetivoVector(0);
+            int distintos = 0;
+            for (int r = 0; r < p.filas; ++r)
+                distintos += out[std::size_t(r)] != esperado(cuadrados[std::size_t(r)]);
+            QVERIFY2(distintos == 0, o.nombre.c_str());
+        }
     }
 
     void rapidoConPosicionesCualesquiera()
@@ -136,9 +180,9 @@ private slots:
         for (int camino = 0; camino < 2; ++camino) {
             try {
                 if (camino == 0)
-                    sumasRapido(r, a, s.data());
+                    sumas(Camino::Rapido, r, a, s.data());
                 else
-                    ganadoresRapido(r, a, g.data());
+                    ganadores(Camino::Rapido, r, a, g.data());
                 QFAIL("no error");
             } catch (const ErrorEjecucion &err) {
                 QCOMPARE(err.tipo(), ErrorEjecucion::DivisionPorCero);
@@ -198,27 +242,27 @@ private slots:
         pruebas::simularFalloHilos(pruebas::FalloHilos(fallo));
         if (std::thread::hardware_concurrency() < 2)
             QSKIP("one core: the fast path starts no helper thread");
-        bool sumas = false, ganadores = false;
+        bool fallaSumas = false, fallaGanadores = false;
         try {
-            sumasRapido(r, a, s.data());
+            sumas(Camino::Rapido, r, a, s.data());
         } catch (const ErrorEjecucion &e) {
-            sumas = e.tipo() == ErrorEjecucion::HiloNoIniciado;
+            fallaSumas = e.tipo() == ErrorEjecucion::HiloNoIniciado;
         } catch (const std::bad_alloc &) {
-            sumas = true;
+            fallaSumas = true;
         }
         try {
-            ganadoresRapido(r, a, g.data());
+            ganadores(Camino::Rapido, r, a, g.data());
         } catch (const ErrorEjecucion &e) {
-            ganadores = e.tipo() == ErrorEjecucion::HiloNoIniciado;
+            fallaGanadores = e.tipo() == ErrorEjecucion::HiloNoIniciado;
         } catch (const std::bad_alloc &) {
-            ganadores = true;
+            fallaGanadores = true;
         }
         pruebas::simularFalloHilos(pruebas::FalloHilos::Ninguno);
-        QVERIFY(sumas);
-        QVERIFY(ganadores);
+        QVERIFY(fallaSumas);
+        QVERIFY(fallaGanadores);
         std::vector<float> plano(s.size());
-        sumasPlano(r, a, plano.data());
-        sumasRapido(r, a, s.data());
+        sumas(Camino::Plano, r, a, plano.data());
+        sumas(Camino::Rapido, r, a, s.data());
         QVERIFY(mismosBits(plano.data(), s.data(), s.size() * sizeof(float)));
     }
 };
