@@ -198,12 +198,18 @@ void fmrInicial::crearControles()
 template <typename F>
 void fmrInicial::ejecutar(F &&trabajo)
 {
+    QString error;
     try {
         trabajo();
     } catch (const ErrorEjecucion &e) {
-        avisar(QStringLiteral("Error en tiempo de ejecución: ") + mensajeError(e.tipo()));
+        error = mensajeError(e.tipo());
     } catch (const std::bad_alloc &) {
-        avisar(QStringLiteral("Error en tiempo de ejecución: memoria insuficiente"));
+        error = QStringLiteral("memoria insuficiente");
+    }
+    if (!error.isEmpty()) {
+        // A run stopped half-way leaves the bar at rest, as a finished one.
+        m_progreso->fijarValor(0);
+        avisar(QStringLiteral("Error en tiempo de ejecución: ") + error);
     }
     // Whatever happened, what was drawn is shown and the display is at rest.
     m_progreso->volcar();
