@@ -1,7 +1,11 @@
+#include "Campo.h"
+#include "Opciones.h"
+#include "SinVentana.h"
 #include "TraduccionesQt.h"
 #include "fmrInicial.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QList>
 #include <cstdio>
 #include <cstdlib>
@@ -20,18 +24,23 @@ struct Mensaje
 };
 QList<Mensaje> g_retenidos;
 
-void sinPantalla()
+void decir(const QString &frase)
+{
+    std::fputs(qPrintable(frase + QLatin1Char('\n')), stderr);
+    std::fflush(stderr);
+}
+
+[[noreturn]] void sinPantalla()
 {
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    QByteArray frase;
     if (display.isEmpty() && wayland.isEmpty())
-        frase = "Velmora 2 necesita una pantalla gráfica y no se encontró ninguna (DISPLAY no está definido).\n";
+        decir(QStringLiteral("Velmora 2 necesita una pantalla gráfica y no se encontró ninguna "
+                             "(DISPLAY no está definido)."));
     else
-        frase = "Velmora 2 no pudo abrir la pantalla gráfica ("
-                + (display.isEmpty() ? "WAYLAND_DISPLAY=" + wayland : "DISPLAY=" + display) + ").\n";
-    std::fputs(frase.constData(), stderr);
-    std::fflush(stderr);
+        decir(QStringLiteral("Velmora 2 no pudo abrir la pantalla gráfica (%1).")
+                  .arg(QString::fromLocal8Bit(display.isEmpty() ? "WAYLAND_DISPLAY=" + wayland
+                                                                : "DISPLAY=" + display)));
     std::_Exit(1);
 }
 
@@ -54,15 +63,70 @@ void pantallaAbierta()
     g_retenidos.clear();
 }
 
+// For measurements: VELMORA_CAMINO=plano makes the analyses take the plain
+// reference path, VELMORA_OBJETIVO=AVX2 (SSE4, SCALAR, ...) forces the
+// fast path's instruction set. Neither changes a picture.
+Camino caminoPedido()
+{
+    const QByteArray objetivo = qgetenv("VELMORA_OBJETIVO");
+    if (!objetivo.isEmpty() && !usarObjetivoVector(objetivo.toStdString()))
+        decir(QStringLiteral("velmora: el procesador no puede usar «%1»; se usa el mejor que tiene")
+                  .arg(QString::fromLocal8Bit(objetivo)));
+    return qgetenv("VELMORA_CAMINO") == "plano" ? Camino::Plano : Camino::Rapido;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+    Opciones opciones;
+    QString error;
+    if (!leerOpciones(argumentos, opciones, error)) {
+        decir(QStringLiteral("velmora: ") + error);
+        return 2;
+    }
+    if (opciones.ayuda) {
+        std::fputs(qPrintable(textoAyuda()), stdout);
+        return 0;
+    }
+    if (opciones.version) {
+        std::fputs(qPrintable(textoVersion() + QLatin1Char('\n')), stdout);
+        return 0;
+    }
+    const Camino camino = caminoPedido();
+    CampoInicial inicial;
+    if (!prepararCampoInicial(opciones, inicial, error)) {
+        decir(QStringLiteral("velmora: ") + error);
+        return 1;
+    }
+
+    if (opciones.sinVentana()) {
+        // No display needed: the drawing surface only needs the fonts.
+        char plataforma[] = "-platform";
+        char offscreen[] = "offscreen";
+        int n = 3;
+        char *args[] = {argv[0], plataforma, offscreen, nullptr};
+        // The toolkit's notes (about a missing runtime folder, say) mean
+        // nothing to a script: only our own sentences reach stderr.
+        qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext &, const QString &) {
+            if (tipo == QtFatalMsg) {
+                decir(QStringLiteral("velmora: no se pudo preparar el dibujo sin pantalla"));
+                std::_Exit(1);
+            }
+        });
+        QGuiApplication app(n, args);
+        return ejecutarSinVentana(opciones, inicial);
+    }
+
     g_manejadorPrevio = qInstallMessageHandler(manejador);
     QApplication app(argc, argv);
     pantallaAbierta();
     cargarTraduccionesQt(app);
-    fmrInicial ventana;
+    fmrInicial ventana(inicial);
+    ventana.setCamino(camino);
     ventana.show();
     return app.exec();
 }

@@ -18,6 +18,13 @@ Estrella::Estrella(Superficie &espacio, FuenteAleatoria &azar) : m_espacio(&espa
     Mostrar();
 }
 
+Estrella::Estrella(Superficie &espacio, const DatosEstrella &datos)
+    : posicionX(datos.posicionX), posicionY(datos.posicionY), color(datos.color), masa(datos.masa),
+      velocidad(datos.velocidad), m_espacio(&espacio)
+{
+    Mostrar();
+}
+
 void Estrella::crear(FuenteAleatoria &azar)
 {
     // Every step in double precision; Int rounds down, not towards zero.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DatosEstrella.h"
+
 #include <cstdint>
 
 class FuenteAleatoria;
@@ -13,6 +15,8 @@ class Estrella
 public:
     // Constructing a star calls crear, then Mostrar: five draws and one dot.
     Estrella(Superficie &espacio, FuenteAleatoria &azar);
+    // A star with given values (read from a table file), plotted at once.
+    Estrella(Superficie &espacio, const DatosEstrella &datos);
     Estrella(const Estrella &) = delete;
     Estrella &operator=(const Estrella &) = delete;
 
@@ -30,6 +34,8 @@ public:
     void Mostrar();
     // Moves the star, remembering the old place, and plots it at the new one.
     void cambposicion(const double &posx, const double &posy);
+
+    DatosEstrella datos() const { return {posicionX, posicionY, masa, color, velocidad}; }
 
 private:
     Superficie *m_espacio;

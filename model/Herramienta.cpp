@@ -1,7 +1,10 @@
 #include "Herramienta.h"
 
 #include "Aleatorio.h"
+#include "CampoInicial.h"
 #include "Cuentas.h"
+#include "DatosEstrella.h"
+#include "ErrorEjecucion.h"
 #include "Paleta.h"
 #include "Superficie.h"
 #include "TablaEstrellas.h"
@@ -30,8 +33,10 @@ QString entradaLista(int k)
     return QStringLiteral("Estrella ") + textoEntero(k) + QLatin1Char(':');
 }
 
-void Reiniciar(Superficie &espacio, TablaEstrellas &estrellas, FuenteAleatoria &azar,
-               QStringList &lista)
+namespace {
+// The reset's steps, with each star made by `crearEstrella(k)`.
+template <typename Crear>
+void reiniciarCon(Superficie &espacio, TablaEstrellas &estrellas, QStringList &lista, Crear crearEstrella)
 {
     const float W = espacio.Width();
     const float H = espacio.Height();
@@ -40,10 +45,41 @@ void Reiniciar(Superficie &espacio, TablaEstrellas &estrellas, FuenteAleatoria &
     espacio.Cls();
     lista.clear();
     for (int k = 0; k <= estrellas.ultimoIndice() - 1; ++k) {
-        estrellas.poner(k, std::make_unique<Estrella>(espacio, azar));
+        estrellas.poner(k, crearEstrella(k));
         lista.append(entradaLista(k));
     }
     DibujarEjes(espacio);
+}
+} // namespace
+
+void Reiniciar(Superficie &espacio, TablaEstrellas &estrellas, FuenteAleatoria &azar, QStringList &lista)
+{
+    reiniciarCon(espacio, estrellas, lista, [&](int) { return std::make_unique<Estrella>(espacio, azar); });
+}
+
+void Reiniciar(Superficie &espacio, TablaEstrellas &estrellas, const std::vector<DatosEstrella> &datos,
+               QStringList &lista)
+{
+    if (int(datos.size()) != estrellas.cuenta())
+        throw ErrorEjecucion(ErrorEjecucion::SubindiceFueraDeIntervalo);
+    reiniciarCon(espacio, estrellas, lista,
+                 [&](int k) { return std::make_unique<Estrella>(espacio, datos[std::size_t(k)]); });
+}
+
+void CargarCampo(Superficie &espacio, TablaEstrellas &estrellas, Aleatorio &azar, const CampoInicial &inicial,
+                 QStringList &lista, int n)
+{
+    if (inicial.tabla) {
+        estrellas.redimensionar(int(inicial.tabla->size()));
+        Reiniciar(espacio, estrellas, *inicial.tabla, lista);
+        return;
+    }
+    if (inicial.semilla)
+        azar.sembrar(*inicial.semilla);
+    else
+        azar.sembrarDelReloj();
+    estrellas.redimensionar(inicial.estrellas.value_or(n));
+    Reiniciar(espacio, estrellas, azar, lista);
 }
 
 void DibujarEjes(Superficie &espacio)

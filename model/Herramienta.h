@@ -3,7 +3,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
+struct DatosEstrella;
+class Aleatorio;
+struct CampoInicial;
 class FuenteAleatoria;
 class Superficie;
 class TablaEstrellas;
@@ -20,6 +24,17 @@ std::int16_t NumEstrellas(const QString &texto);
 // plotted as it is made, the list entries "Estrella k:", then the axes.
 void Reiniciar(Superficie &espacio, TablaEstrellas &estrellas, FuenteAleatoria &azar,
                QStringList &lista);
+
+// The same with the stars' values given, one for every slot but the last
+// (a table read from a file), instead of random ones.
+void Reiniciar(Superficie &espacio, TablaEstrellas &estrellas, const std::vector<DatosEstrella> &datos,
+               QStringList &lista);
+
+// A new field: from the stars of a table if the description has one,
+// otherwise n random stars (n = the description's count if it has one) from
+// its seed or, without one, from the clock.
+void CargarCampo(Superficie &espacio, TablaEstrellas &estrellas, Aleatorio &azar, const CampoInicial &inicial,
+                 QStringList &lista, int n = 10);
 
 // The list entry that names star k.
 QString entradaLista(int k);

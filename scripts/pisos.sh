@@ -5,11 +5,11 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$raiz"
-pisos=(core surface model analysis inspection navigation shell .)
+pisos=(core surface model analysis inspection navigation shell cli .)
 declare -A piso
 piso[core]=1; piso[surface]=2; piso[model]=3
 piso[analysis]=4; piso[inspection]=4; piso[navigation]=4
-piso[shell]=5; piso[.]=6
+piso[shell]=5; piso[cli]=5; piso[.]=6
 
 # Where each header lives.
 declare -A carpeta

@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <algorithm>
 #include <new>
+#include <utility>
 
 const QString fmrInicial::kAviso = QStringLiteral(
     "Si usas \"Dibujar Campos\" o \"Mapa Gravitatorio con mas de 100 Estrellas tardará en ejecutar "
@@ -68,7 +69,9 @@ struct Colocacion
 
 } // namespace
 
-fmrInicial::fmrInicial(QWidget *parent)
+fmrInicial::fmrInicial(QWidget *parent) : fmrInicial(CampoInicial(), parent) {}
+
+fmrInicial::fmrInicial(const CampoInicial &inicial, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -78,6 +81,15 @@ fmrInicial::fmrInicial(QWidget *parent)
     colorear(this, ColoresSistema::textoTituloInactivo, ColoresSistema::textoSeleccionado);
     crearControles();
     m_progreso = std::make_unique<PantallaProgreso>(ProgressBar1, txttanto);
+    if (inicial.estrellas || inicial.semilla || inicial.tabla) {
+        m_inicial = inicial;
+        if (inicial.estrellas)
+            Combo1->setCurrentIndex(Combo1->findText(QString::number(*inicial.estrellas)));
+        else if (inicial.tabla)
+            Combo1->setEditText(QString::number(inicial.tabla->size()));
+        if (inicial.estrellas || inicial.tabla)
+            lblPizarra->setVisible(inicial.tabla ? inicial.tabla->size() >= 100 : *inicial.estrellas >= 100);
+    }
     Form_Load();
 }
 
@@ -230,12 +242,19 @@ void fmrInicial::avisar(const QString &mensaje)
 
 void fmrInicial::Form_Load()
 {
-    ejecutar([this] {
-        m_azar.sembrarDelReloj();
-        const int n = Herramienta::NumEstrellas(Combo1->currentText());
-        estrellas.redimensionar(n);
+    // The field the command line described is the first one only.
+    const std::optional<CampoInicial> inicial = std::exchange(m_inicial, std::nullopt);
+    ejecutar([&] {
         QStringList entradas;
-        Herramienta::Reiniciar(m_superficie, estrellas, m_azar, entradas);
+        if (inicial) {
+            Herramienta::CargarCampo(m_superficie, estrellas, m_azar, *inicial, entradas,
+                                     Herramienta::NumEstrellas(Combo1->currentText()));
+        } else {
+            m_azar.sembrarDelReloj();
+            const int n = Herramienta::NumEstrellas(Combo1->currentText());
+            estrellas.redimensionar(n);
+            Herramienta::Reiniciar(m_superficie, estrellas, m_azar, entradas);
+        }
         lstaestellas->clear();
         lstaestellas->addItems(entradas);
     });
@@ -251,12 +270,12 @@ void fmrInicial::Combo1_Click()
 
 void fmrInicial::cmdMapa_Click()
 {
-    ejecutar([this] { Herramienta::MapaGravitatorio(m_superficie, estrellas, contador, *m_progreso); });
+    ejecutar([this] { Herramienta::MapaGravitatorio(m_superficie, estrellas, contador, *m_progreso, m_camino); });
 }
 
 void fmrInicial::cmdcampos_Click()
 {
-    ejecutar([this] { Herramienta::DibujarCampos(m_superficie, estrellas, contador, *m_progreso); });
+    ejecutar([this] { Herramienta::DibujarCampos(m_superficie, estrellas, contador, *m_progreso, m_camino); });
 }
 
 void fmrInicial::cmdMasiva_Click()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Aleatorio.h"
+#include "Campo.h"
+#include "CampoInicial.h"
 #include "BotonComando.h"
 #include "Inspeccion.h"
 #include "PantallaProgreso.h"
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 
 class EspacioWidget;
@@ -33,6 +36,10 @@ class fmrInicial : public QWidget
 
 public:
     explicit fmrInicial(QWidget *parent = nullptr);
+    // Opens with the first field the command line describes: a count chosen
+    // (and the warning shown from 100 on, as after a choice), a fixed seed,
+    // or the stars of a table. Later choices of a count make random fields.
+    explicit fmrInicial(const CampoInicial &inicial, QWidget *parent = nullptr);
     ~fmrInicial() override;
 
     // Handlers, named after their control and event.
@@ -69,6 +76,10 @@ public:
     QLabel *Label2;
     QLabel *Label1;
 
+    // The computation the analyses use: the fast one, or the plain
+    // reference (for measurements); both give the same pictures.
+    void setCamino(Camino camino) { m_camino = camino; }
+
     // The last run-time error or failure told to the user (for tests).
     QString ultimoMensaje() const { return m_ultimoMensaje; }
     // Tests replace the message box; by default it is shown without blocking.
@@ -86,6 +97,8 @@ private:
     void crearControles();
 
     Superficie m_superficie;
+    Camino m_camino = Camino::Rapido;
+    std::optional<CampoInicial> m_inicial; // until the first load
     Aleatorio m_azar;
     std::unique_ptr<PantallaProgreso> m_progreso;
     QString m_ultimoMensaje;

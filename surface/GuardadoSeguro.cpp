@@ -61,6 +61,33 @@ QByteArray carpetaDe(const QByteArray &nombre)
     return nombre.left(barra + 1);
 }
 
+// Writes the content to a new temporary file beside `nombre`, with the
+// permission bits of the file it will replace; on failure nothing is left.
+int escribirTemporal(const QByteArray &nombre, const QByteArray &datos, const struct stat *previo,
+                     QByteArray &temporal)
+{
+    std::random_device azar;
+    int fd = -1;
+    for (int intento = 0; intento < 100 && fd < 0; ++intento) {
+        temporal = carpetaDe(nombre) + '.' + nombre.mid(carpetaDe(nombre).size()) + '.'
+                   + QByteArray::number(azar(), 36);
+        fd = ::open(temporal.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return errno;
+    int error = escribirTodo(fd, datos);
+    if (error == 0 && previo)
+        ::fchmod(fd, previo->st_mode & 07777); // the replaced file's permission bits
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    error = cerrar(fd, error);
+    if (error != 0)
+        ::unlink(temporal.constData());
+    return error;
+}
+
 } // namespace
 
 void simularFalloEscritura(std::optional<std::size_t> trasBytes, int codigo)
@@ -82,40 +109,60 @@ int escribirArchivoSeguro(const QByteArray &nombre, const QByteArray &datos)
     if (!existe && errno != ENOENT)
         return errno;
 
-    // A temporary file of a fresh name beside the target.
-    std::random_device azar;
     QByteArray temporal;
-    int fd = -1;
-    for (int intento = 0; intento < 100 && fd < 0; ++intento) {
-        temporal = carpetaDe(nombre) + '.' + nombre.mid(carpetaDe(nombre).size()) + '.'
-                   + QByteArray::number(azar(), 36);
-        fd = ::open(temporal.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0) {
-        const int error = errno;
-        // The folder takes no new file: write the old one in place if it may be.
-        if (existe && (error == EACCES || error == EPERM || error == EROFS) && S_ISREG(previo.st_mode)
-            && ::access(nombre.constData(), W_OK) == 0)
-            return escribirEnSitio(nombre, datos, false);
-        return error;
-    }
-    int error = escribirTodo(fd, datos);
-    if (error == 0 && existe)
-        ::fchmod(fd, previo.st_mode & 07777); // the replaced file's permission bits
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
-    error = cerrar(fd, error);
-    if (error == 0 && ::rename(temporal.constData(), nombre.constData()) != 0)
-        error = errno;
-    if (error != 0)
+    const int error = escribirTemporal(nombre, datos, existe ? &previo : nullptr, temporal);
+    if (error == 0) {
+        if (::rename(temporal.constData(), nombre.constData()) == 0)
+            return 0;
+        const int fallo = errno;
         ::unlink(temporal.constData());
+        return fallo;
+    }
+    // The folder takes no new file: write the old one in place if it may be.
+    if (existe && (error == EACCES || error == EPERM || error == EROFS) && S_ISREG(previo.st_mode)
+        && ::access(nombre.constData(), W_OK) == 0)
+        return escribirEnSitio(nombre, datos, false);
     return error;
 }
 
-QString motivoError(int codigo)
+EscrituraConjunta::~EscrituraConjunta()
 {
+    for (const Pendiente &p : m_pendientes)
+        ::unlink(p.temporal.constData());
+}
+
+int EscrituraConjunta::preparar(const QByteArray &nombre, const QByteArray &datos)
+{
+    struct stat previo;
+    const bool existe = ::stat(nombre.constData(), &previo) == 0;
+    if (existe && S_ISDIR(previo.st_mode))
+        return EISDIR;
+    QByteArray temporal;
+    const int error = escribirTemporal(nombre, datos, existe ? &previo : nullptr, temporal);
+    if (error == 0)
+        m_pendientes.push_back({nombre, temporal});
+    return error;
+}
+
+int EscrituraConjunta::confirmar()
+{
+    int error = 0;
+    while (!m_pendientes.empty() && error == 0) {
+        const Pendiente p = m_pendientes.front();
+        if (::rename(p.temporal.constData(), p.nombre.constData()) != 0)
+            error = errno;
+        else
+            m_pendientes.erase(m_pendientes.begin());
+    }
+    return error;
+}
+
+QString motivoError(int codigo, bool leyendo)
+{
+    if (leyendo && codigo == ENOENT)
+        return QStringLiteral("el fichero no existe");
+    if (leyendo && (codigo == EACCES || codigo == EPERM))
+        return QStringLiteral("no hay permiso para leer el fichero");
     switch (codigo) {
     case EACCES:
     case EPERM:

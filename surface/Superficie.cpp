@@ -91,12 +91,12 @@ void Superficie::Refresh()
         m_alRefrescar();
 }
 
-QByteArray Superficie::bmp() const
+QByteArray Superficie::codificar(const char *formato) const
 {
     QByteArray datos;
     QBuffer buffer(&datos);
     buffer.open(QIODevice::WriteOnly);
-    if (!m_image.save(&buffer, "BMP"))
+    if (!m_image.save(&buffer, formato))
         throw std::bad_alloc();
     return datos;
 }

@@ -70,8 +70,10 @@ public:
     // Writes the image as a BMP file, replacing the file of that name (see
     // escribirArchivoSeguro for how). On failure *error says why, in Spanish.
     bool guardarBmp(const QString &ruta, QString *error = nullptr) const;
-    // The image as the bytes of a BMP file.
-    QByteArray bmp() const;
+    // The image as the bytes of a BMP file, or of another format Qt writes
+    // ("PNG").
+    QByteArray bmp() const { return codificar("BMP"); }
+    QByteArray codificar(const char *formato) const;
 
 private:
     QImage m_image;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Aleatorio.h"
+#include "DatosEstrella.h"
 #include "Estrella.h"
 #include "FijosSuperficie.h"
 #include "Herramienta.h"
@@ -28,12 +29,6 @@ private:
     std::deque<float> m_v;
 };
 
-struct DatosEstrella
-{
-    double x, y, masa;
-    short color;
-};
-
 // A table of stars with exactly these fields, plotted on `espacio`.
 inline void llenarTabla(TablaEstrellas &tabla, Superficie &espacio, const std::vector<DatosEstrella> &datos)
 {
@@ -41,8 +36,8 @@ inline void llenarTabla(TablaEstrellas &tabla, Superficie &espacio, const std::v
     for (std::size_t k = 0; k < datos.size(); ++k) {
         DrawsFijos azar({0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
         auto e = std::make_unique<Estrella>(espacio, azar);
-        e->posicionX = datos[k].x;
-        e->posicionY = datos[k].y;
+        e->posicionX = datos[k].posicionX;
+        e->posicionY = datos[k].posicionY;
         e->masa = datos[k].masa;
         e->color = datos[k].color;
         tabla.poner(int(k), std::move(e));

@@ -8,6 +8,8 @@
 #include "Hilos.h"
 
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <new>
 #include <random>
 #include <thread>
@@ -188,6 +190,41 @@ private slots:
                 QCOMPARE(err.tipo(), ErrorEjecucion::DivisionPorCero);
             }
         }
+    }
+
+    // Each column is handed over, in order, as soon as it is done, while the
+    // later ones are still being computed: a slow run shows its progress as
+    // it goes instead of at the end.
+    void columnasEnOrdenMientrasSeCalcula_data()
+    {
+        QTest::addColumn<bool>("rapido");
+        QTest::addRow("plano") << false;
+        QTest::addRow("rapido escalar") << true;
+    }
+    void columnasEnOrdenMientrasSeCalcula()
+    {
+        QFETCH(bool, rapido);
+        const Astros a = astrosDeSemilla(500, 21);
+        const Rejilla r = Rejilla::crear(6255, 5055, kPasoMapa);
+        std::vector<float> s(std::size_t(r.puntos()), std::nanf(""));
+        QVERIFY(usarObjetivoVector("SCALAR"));
+        std::vector<int> orden;
+        bool ultimaPendienteAlPrincipio = false;
+        sumasPorColumnas(rapido ? Camino::Rapido : Camino::Plano, r, a, s.data(), [&](int c) {
+            if (c == 0)
+                ultimaPendienteAlPrincipio = std::isnan(s.back());
+            // Column c is complete when it is handed over.
+            for (int f = 0; f < r.filas(); ++f)
+                QVERIFY(!std::isnan(s[std::size_t(c * r.filas() + f)]));
+            orden.push_back(c);
+        });
+        usarObjetivoVector(0);
+        QVERIFY(ultimaPendienteAlPrincipio);
+        QCOMPARE(int(orden.size()), r.columnas());
+        QVERIFY(std::is_sorted(orden.begin(), orden.end()));
+        std::vector<float> plano(s.size());
+        sumas(Camino::Plano, r, a, plano.data());
+        QVERIFY(mismosBits(plano.data(), s.data(), s.size() * sizeof(float)));
     }
 
     void tono()

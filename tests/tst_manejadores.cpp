@@ -1,5 +1,7 @@
 // The window's handlers driven through real Qt events: the analyses, the
 // star list and the data panel, the zoom.
+#include "ArchivoTabla.h"
+#include "CampoInicial.h"
 #include "DibujarCampos.h"
 #include "EspacioWidget.h"
 #include "Fijos.h"
@@ -141,6 +143,57 @@ private slots:
         QTest::mouseClick(v.cmdMapa, Qt::LeftButton);
         QCOMPARE(avisos.size(), 2);
         QCOMPARE(v.txttanto->text(), QStringLiteral("Realizado: 100%"));
+    }
+
+    // Started with a count and a seed, the window opens with that count
+    // chosen and the field the same options draw without a window; the map
+    // and the regions on it are the same pictures too.
+    void campoInicialComoSinVentana()
+    {
+        QTemporaryDir dir;
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(VELMORA_EXE, {"--estrellas", "100", "--semilla", "2026", "--imagen", "i.bmp", "--mapa", "m.bmp",
+                              "--campos", "c.bmp", "--exportar-tabla", "t.csv"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+
+        CampoInicial inicial;
+        inicial.estrellas = 100;
+        inicial.semilla = 2026;
+        fmrInicial v(inicial);
+        QStringList avisos;
+        v.setAvisador([&](const QString &m) { avisos << m; });
+        QCOMPARE(v.Combo1->currentText(), QStringLiteral("100"));
+        QVERIFY(!v.lblPizarra->isHidden()); // the warning, as after choosing 100
+        QCOMPARE(v.lstaestellas->count(), 100);
+        auto comoArchivo = [&](const char *nombre) {
+            QFile f(dir.filePath(nombre));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QCOMPARE(v.superficie().bmp(), comoArchivo("i.bmp"));
+        QTest::mouseClick(v.cmdMapa, Qt::LeftButton);
+        QCOMPARE(v.superficie().bmp(), comoArchivo("m.bmp"));
+
+        fmrInicial w(inicial);
+        QTest::mouseClick(w.cmdcampos, Qt::LeftButton);
+        QCOMPARE(w.superficie().bmp(), comoArchivo("c.bmp"));
+
+        // A field read from the table behaves as any other.
+        std::vector<DatosEstrella> datos;
+        ErrorTabla error;
+        QVERIFY(leerTabla(comoArchivo("t.csv"), datos, error));
+        CampoInicial deTabla;
+        deTabla.tabla = datos;
+        fmrInicial t(deTabla);
+        QCOMPARE(t.Combo1->currentText(), QStringLiteral("100"));
+        QCOMPARE(t.superficie().bmp(), comoArchivo("i.bmp"));
+        // A choice of the selector makes random fields again.
+        t.Combo1->setCurrentIndex(0);
+        emit t.Combo1->activated(0);
+        QCOMPARE(t.estrellas.cuenta(), 2);
+        QVERIFY(t.lblPizarra->isHidden());
+        QVERIFY(avisos.isEmpty());
     }
 
     void clicEnLaLista()

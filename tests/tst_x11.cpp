@@ -238,6 +238,60 @@ private slots:
         QCOMPARE(ventanaX.pixel(440, 200) & 0xffffff, 0x004000u); // the warning shows
     }
 
+    // The same seed in the real window and without a window: the snapshot
+    // of the field and of the map on it are the very files written headless.
+    void semillaEnVentanaComoSinVentana()
+    {
+        QTemporaryDir sinVentana, conVentana;
+        QProcess p;
+        p.setWorkingDirectory(sinVentana.path());
+        p.start(VELMORA_EXE, {"--semilla", "31337", "--estrellas", "50", "--imagen", "i.bmp", "--mapa", "m.bmp"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+
+        QProcess otro;
+        otro.setProcessEnvironment(env);
+        otro.setWorkingDirectory(conVentana.path());
+        otro.start(VELMORA_EXE, {"--semilla", "31337", "--estrellas", "50"});
+        QVERIFY(otro.waitForStarted());
+        QString nueva;
+        for (int i = 0; i < 100 && nueva.isEmpty(); ++i) {
+            QTest::qWait(100);
+            for (const QString &w : QString::fromLatin1(correr("xdotool", {"search", "--onlyvisible", "--name",
+                                                                           "^Velmora 2$"}, env))
+                                        .split('\n', Qt::SkipEmptyParts))
+                if (w.trimmed() != ventana)
+                    nueva = w.trimmed();
+        }
+        QVERIFY2(!nueva.isEmpty(), "the second window did not show");
+        QTest::qWait(400);
+        auto clicEn = [&](int x, int y) {
+            correr("xdotool", {"mousemove", "--window", nueva, QString::number(x), QString::number(y), "click", "1"},
+                   env);
+        };
+        auto fotoDe = [&] {
+            QFile::remove(conVentana.filePath("Img.bmp"));
+            clicEn(545, 81);
+            for (int i = 0; i < 100 && !QFile::exists(conVentana.filePath("Img.bmp")); ++i)
+                QTest::qWait(100);
+            QTest::qWait(300);
+            QFile f(conVentana.filePath("Img.bmp"));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        auto archivo = [&](const char *nombre) {
+            QFile f(sinVentana.filePath(nombre));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray campo = fotoDe();
+        QVERIFY(!campo.isEmpty());
+        QVERIFY(campo == archivo("i.bmp"));
+        clicEn(480, 112); // "Mapa Gravitatorio"
+        QTest::qWait(800);
+        QVERIFY(fotoDe() == archivo("m.bmp"));
+        otro.kill();
+        otro.waitForFinished();
+    }
+
     void zoomYArrastre()
     {
         clic(8 + 208, 168); // a click in the middle zooms to 1000 x 1000

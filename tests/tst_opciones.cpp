@@ -1,0 +1,188 @@
+// The command line: the options read, the usage errors, and the program run
+// without a window (exit statuses, what is written and what is not).
+#include "Opciones.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Resultado
+{
+    int estado = -1;
+    QString salida, errores;
+};
+
+Resultado correr(const QStringList &args, const QString &carpeta, bool sinDisplay = true)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (sinDisplay) {
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+    }
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(carpeta);
+    p.start(VELMORA_EXE, args);
+    if (!p.waitForFinished(60000))
+        return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QStringList ficheros(const QString &carpeta)
+{
+    return QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray leer(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TstOpciones : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void validas()
+    {
+        Opciones o;
+        QString error;
+        QVERIFY(leerOpciones({"velmora"}, o, error));
+        QVERIFY(!o.sinVentana() && !o.estrellas && !o.semilla && o.tabla.isEmpty());
+        QVERIFY(leerOpciones({"velmora", "--estrellas", "500", "--semilla", "4294967295", "-platform", "offscreen"}, o,
+                             error));
+        QCOMPARE(*o.estrellas, 500);
+        QCOMPARE(*o.semilla, std::uint64_t(4294967295u));
+        QVERIFY(!o.sinVentana());
+        QVERIFY(leerOpciones({"velmora", "--semilla=0", "--mapa", "m.PNG", "--campos", "c.bmp"}, o, error));
+        QCOMPARE(*o.semilla, std::uint64_t(0));
+        QVERIFY(o.sinVentana());
+        QVERIFY(leerOpciones({"velmora", "-h"}, o, error) && o.ayuda);
+        QVERIFY(leerOpciones({"velmora", "-v"}, o, error) && o.version);
+        QVERIFY(leerOpciones({"velmora", "--tabla", "t.csv", "--exportar-tabla", "u.csv"}, o, error));
+        QCOMPARE(o.tabla, QStringLiteral("t.csv"));
+    }
+
+    void erroresDeUso_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("motivo");
+        QTest::addRow("desconocida") << QStringList{"--estrella", "10"} << "opción desconocida «--estrella»";
+        QTest::addRow("posicional") << QStringList{"campo.csv"} << "argumento no esperado";
+        QTest::addRow("cuenta fuera de la lista") << QStringList{"--estrellas", "11"} << "no es una de las cantidades";
+        QTest::addRow("cuenta con cero") << QStringList{"--estrellas", "010"} << "no es una de las cantidades";
+        QTest::addRow("semilla grande") << QStringList{"--semilla", "4294967296"} << "de 0 a 4294967295";
+        QTest::addRow("semilla negativa") << QStringList{"--semilla", "-1"} << "de 0 a 4294967295";
+        QTest::addRow("semilla texto") << QStringList{"--semilla", "7a"} << "de 0 a 4294967295";
+        QTest::addRow("sin valor") << QStringList{"--semilla"} << "le falta su valor";
+        QTest::addRow("tabla y estrellas") << QStringList{"--tabla", "t.csv", "--estrellas", "10"} << "--tabla no se puede";
+        QTest::addRow("tabla y semilla") << QStringList{"--semilla", "1", "--tabla", "t.csv"} << "--tabla no se puede";
+        QTest::addRow("formato") << QStringList{"--imagen", "a.jpg"} << "BMP o PNG";
+    }
+    void erroresDeUso()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, motivo);
+        Opciones o;
+        QString error;
+        QVERIFY(!leerOpciones(QStringList{"velmora"} + args, o, error));
+        QVERIFY2(error.contains(motivo), qPrintable(error));
+
+        // The program: one Spanish line, status 2, no window, nothing written.
+        QTemporaryDir dir;
+        const Resultado r = correr(args + QStringList{"--exportar-tabla", "x.csv"}, dir.path());
+        QCOMPARE(r.estado, 2);
+        QCOMPARE(r.errores.count(QLatin1Char('\n')), 1);
+        QVERIFY(r.errores.startsWith(QStringLiteral("velmora: ")));
+        QVERIFY(ficheros(dir.path()).isEmpty());
+    }
+
+    void ayudaYVersionSinPantalla()
+    {
+        QTemporaryDir dir;
+        const Resultado ayuda = correr({"--help"}, dir.path());
+        QCOMPARE(ayuda.estado, 0);
+        for (const char *opcion : {"-h, --help", "-v, --version", "--estrellas N", "--semilla S", "--tabla FICHERO",
+                                   "--exportar-tabla FICHERO", "--imagen FICHERO", "--mapa FICHERO",
+                                   "--campos FICHERO"})
+            QVERIFY2(ayuda.salida.contains(QLatin1String(opcion)), opcion);
+        QVERIFY(ayuda.salida.startsWith(QStringLiteral("Uso: velmora")));
+        QVERIFY(ayuda.errores.isEmpty());
+        const Resultado version = correr({"--version"}, dir.path());
+        QCOMPARE(version.estado, 0);
+        QVERIFY(QRegularExpression(QStringLiteral("^velmora 2\\.\\d+\\.\\d+\\n$")).match(version.salida).hasMatch());
+        QCOMPARE(correr({"-v"}, dir.path()).salida, version.salida);
+    }
+
+    // The same seed and count give the same files, byte for byte, run after
+    // run; the exported table read back gives the same field again.
+    void mismaSemillaMismosBytes()
+    {
+        QTemporaryDir dir;
+        const QStringList salidas{"--imagen", "i.png", "--mapa", "m.bmp", "--campos", "c.png", "--exportar-tabla", "t.csv"};
+        const Resultado uno = correr(QStringList{"--semilla", "123456", "--estrellas", "25"} + salidas, dir.path());
+        QCOMPARE(uno.estado, 0);
+        QVERIFY2(uno.errores.isEmpty(), qPrintable(uno.errores));
+        QCOMPARE(ficheros(dir.path()), QStringList({"c.png", "i.png", "m.bmp", "t.csv"}));
+        QTemporaryDir otro;
+        QCOMPARE(correr(QStringList{"--estrellas", "25", "--semilla", "123456"} + salidas, otro.path()).estado, 0);
+        for (const char *f : {"i.png", "m.bmp", "c.png", "t.csv"})
+            QVERIFY2(leer(dir.filePath(f)) == leer(otro.filePath(f)), f);
+        QCOMPARE(leer(dir.filePath("t.csv")).count('\n'), 26);
+
+        QTemporaryDir tercero;
+        QVERIFY(QFile::copy(dir.filePath("t.csv"), tercero.filePath("entrada.csv")));
+        QCOMPARE(correr(QStringList{"--tabla", "entrada.csv"} + salidas, tercero.path()).estado, 0);
+        for (const char *f : {"i.png", "m.bmp", "c.png", "t.csv"})
+            QVERIFY2(leer(dir.filePath(f)) == leer(tercero.filePath(f)), f);
+
+        const QImage mapa(dir.filePath("m.bmp"));
+        QCOMPARE(mapa.size(), QSize(417, 337));
+        QCOMPARE(mapa.pixel(0, 0) | 0xff000000u, 0xffffffffu); // the map's white background
+    }
+
+    // A file that cannot be read or written: one line, status 1, and no
+    // output created or changed.
+    void erroresDeFichero()
+    {
+        QTemporaryDir dir;
+        QFile viejo(dir.filePath("i.png"));
+        QVERIFY(viejo.open(QIODevice::WriteOnly));
+        viejo.write("antes");
+        viejo.close();
+        QVERIFY(QDir(dir.path()).mkdir("carpeta.bmp"));
+
+        Resultado r = correr({"--tabla", "no-existe.csv", "--imagen", "i.png"}, dir.path());
+        QCOMPARE(r.estado, 1);
+        QCOMPARE(r.errores, QStringLiteral("velmora: no se pudo leer la tabla «no-existe.csv»: el fichero no existe\n"));
+
+        r = correr({"--semilla", "5", "--imagen", "i.png", "--mapa", "carpeta.bmp"}, dir.path());
+        QCOMPARE(r.estado, 1);
+        QCOMPARE(r.errores.count(QLatin1Char('\n')), 1);
+        QVERIFY2(r.errores.contains(QStringLiteral("«carpeta.bmp»: hay una carpeta con ese nombre")), qPrintable(r.errores));
+
+        r = correr({"--semilla", "5", "--imagen", "i.png", "--campos", "falta/c.png"}, dir.path());
+        QCOMPARE(r.estado, 1);
+        QVERIFY(r.errores.contains(QStringLiteral("«falta/c.png»")));
+
+        QFile mala(dir.filePath("mala.csv"));
+        QVERIFY(mala.open(QIODevice::WriteOnly));
+        mala.write("posicionX,posicionY,masa,color\n0,0,1e31,3\n0,0,1e31,99\n");
+        mala.close();
+        r = correr({"--tabla", "mala.csv", "--imagen", "i.png"}, dir.path());
+        QCOMPARE(r.estado, 1);
+        QCOMPARE(r.errores,
+                 QStringLiteral("velmora: mala.csv, línea 3: color debe ser un número entero de 0 a 15\n"));
+
+        QCOMPARE(leer(dir.filePath("i.png")), QByteArray("antes"));
+        QCOMPARE(ficheros(dir.path()), QStringList({"i.png", "mala.csv"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstOpciones)
+#include "tst_opciones.moc"
