@@ -25,6 +25,12 @@ void sumas(Camino camino, const Rejilla &rejilla, const Astros &astros, float *s
 // compared in single precision; -1 where there is no star.
 void ganadores(Camino camino, const Rejilla &rejilla, const Astros &astros, std::int32_t *ganadores);
 
+// At one point (x, y): the sum of the pulls with the very steps of the map,
+// and the star that pulls hardest (the lower index on a tie, -1 without
+// stars), as the regions decide. A distance of 0 raises the run-time error.
+float sumaEnPunto(float x, float y, const Astros &astros);
+std::int32_t ganadorEnPunto(float x, float y, const Astros &astros);
+
 // The same, column by column: alListo(c) is called on the caller's thread
 // for c = 0, 1, 2, ... in order, as soon as column c's values are in place,
 // while the other columns are still being computed. An exception thrown by

@@ -1,5 +1,7 @@
 #include "CampoPlano.h"
 
+#include "Campo.h"
+
 #include "Intensidad.h"
 
 // The plain path: one point at a time, stars in table order, through the
@@ -39,4 +41,24 @@ void ganadoresPlanoColumna(const Rejilla &rejilla, const Astros &astros, int c, 
         }
         ganadores[r] = ganador;
     }
+}
+
+float sumaEnPunto(float x, float y, const Astros &astros)
+{
+    Rejilla punto;
+    punto.xs = {x};
+    punto.ys = {y};
+    float suma = 0;
+    sumasPlanoColumna(punto, astros, 0, &suma);
+    return suma;
+}
+
+std::int32_t ganadorEnPunto(float x, float y, const Astros &astros)
+{
+    Rejilla punto;
+    punto.xs = {x};
+    punto.ys = {y};
+    std::int32_t ganador = -1;
+    ganadoresPlanoColumna(punto, astros, 0, &ganador);
+    return ganador;
 }

@@ -28,6 +28,16 @@ bool GestoZoom::soltar(float X, float Y)
     return true;
 }
 
+HistorialVistas::Vista vistaDesplazada(const Escala &e, int dx, int dy)
+{
+    // A quarter of the view in world units, signed as the screen runs: a
+    // mirrored view moves the other way in world terms.
+    const float cuartoX = (e.right() - e.left()) / 4;
+    const float cuartoY = (e.top() - e.bottom()) / 4;
+    const float mx = dx * cuartoX, my = dy * cuartoY;
+    return {e.left() + mx, e.top() + my, e.right() + mx, e.bottom() + my};
+}
+
 namespace Herramienta {
 
 void Ampliar(Superficie &espacio, const TablaEstrellas &estrellas, const float &x1, const float &y1,

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Escala.h"
+
+#include <vector>
+
 class Superficie;
 class TablaEstrellas;
 
@@ -17,6 +21,34 @@ struct GestoZoom
     // from it and the release is ignored.
     bool soltar(float X, float Y);
 };
+
+// The views zoomed away from, most recent last, for going back one zoom at a
+// time; a new field empties it.
+class HistorialVistas
+{
+public:
+    struct Vista
+    {
+        float x1, y1, x2, y2;
+    };
+    void recordar(const Escala &antes) { m_vistas.push_back({antes.left(), antes.top(), antes.right(), antes.bottom()}); }
+    bool vacio() const { return m_vistas.empty(); }
+    Vista sacar()
+    {
+        const Vista v = m_vistas.back();
+        m_vistas.pop_back();
+        return v;
+    }
+    void vaciar() { m_vistas.clear(); }
+    int cuantas() const { return int(m_vistas.size()); }
+
+private:
+    std::vector<Vista> m_vistas;
+};
+
+// The box of the same size shifted by a quarter of its width (dx = +1 to the
+// right on the screen, -1 to the left) or height (dy = +1 up, -1 down).
+HistorialVistas::Vista vistaDesplazada(const Escala &actual, int dx, int dy);
 
 namespace Herramienta {
 

@@ -4,6 +4,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <cmath>
 
 EspacioWidget::EspacioWidget(Superficie &superficie, QWidget *parent)
     : QWidget(parent), m_superficie(superficie)
@@ -11,6 +13,14 @@ EspacioWidget::EspacioWidget(Superficie &superficie, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(Superficie::kAnchoPixels, Superficie::kAltoPixels);
     m_superficie.setAlRefrescar([this] { repaint(); });
+    setMouseTracking(true); // for the readout; nothing is drawn while moving
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QPointF EspacioWidget::mundoEnPixel(QPoint pixel) const
+{
+    const Escala &e = m_superficie.escala();
+    return QPointF(e.mundoX(pixel.x()), e.mundoY(pixel.y()));
 }
 
 void EspacioWidget::paintEvent(QPaintEvent *event)
@@ -34,6 +44,75 @@ void EspacioWidget::paintEvent(QPaintEvent *event)
         };
         p.drawLine(punto(l.X1, l.Y1), punto(l.X2, l.Y2));
     }
+
+    // The focus mark lies above everything, like the marker, and only on
+    // the screen.
+    if (m_marcaFoco && hasFocus()) {
+        p.setPen(QPen(QColor(255, 255, 255), 1, Qt::DotLine));
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void EspacioWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_lectura)
+        return;
+    const QPoint pixel(int(std::floor(event->position().x())), int(std::floor(event->position().y())));
+    if (!rect().contains(pixel))
+        return;
+    const QPointF w = mundoEnPixel(pixel);
+    QToolTip::showText(event->globalPosition().toPoint(), m_lectura(float(w.x()), float(w.y())), this, QRect());
+}
+
+void EspacioWidget::leaveEvent(QEvent *)
+{
+    QToolTip::hideText();
+}
+
+void EspacioWidget::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Plus:
+        emit zoomAlCentro();
+        break;
+    case Qt::Key_Left:
+        emit desplazar(-1, 0);
+        break;
+    case Qt::Key_Right:
+        emit desplazar(1, 0);
+        break;
+    case Qt::Key_Up:
+        emit desplazar(0, 1);
+        break;
+    case Qt::Key_Down:
+        emit desplazar(0, -1);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!m_marcaFoco) {
+        m_marcaFoco = true;
+        update();
+    }
+}
+
+void EspacioWidget::focusInEvent(QFocusEvent *event)
+{
+    // Reached by the keyboard, the surface shows it; the focus it gets when
+    // the window opens is not shown, so the window opens as it always has.
+    const Qt::FocusReason r = event->reason();
+    m_marcaFoco = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason;
+    update();
+}
+
+void EspacioWidget::focusOutEvent(QFocusEvent *)
+{
+    m_marcaFoco = false;
+    update();
 }
 
 void EspacioWidget::mousePressEvent(QMouseEvent *event)

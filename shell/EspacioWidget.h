@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class Superficie;
 
 // Shows the drawing surface's persistent image and, above it, the visible
 // marker lines; reports presses and releases of any mouse button with the
-// pointer's position in the surface's current world coordinates.
+// pointer's position in the surface's current world coordinates. While the
+// pointer is over it, a tool tip reads out the field at the pointer. Focused,
+// it takes the zoom keys: Enter or + zooms at the centre, the arrows move the
+// view (Escape, going back, is the window's).
 class EspacioWidget : public QWidget
 {
     Q_OBJECT
@@ -15,15 +19,29 @@ public:
     explicit EspacioWidget(Superficie &superficie, QWidget *parent = nullptr);
     Superficie &superficie() const { return m_superficie; }
 
+    // The text the tool tip shows for a world point; none, no tool tip.
+    void setLectura(std::function<QString(float x, float y)> lectura) { m_lectura = std::move(lectura); }
+    // The world point at the centre of a pixel, as a press there reports it.
+    QPointF mundoEnPixel(QPoint pixel) const;
+
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, float x, float y);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, float x, float y);
+    void zoomAlCentro();
+    void desplazar(int dx, int dy); // +1 right / up on the screen
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     Superficie &m_superficie;
+    std::function<QString(float, float)> m_lectura;
+    bool m_marcaFoco = false; // shown once the keyboard brought or used the focus
 };

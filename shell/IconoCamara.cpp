@@ -2,7 +2,8 @@
 
 #include "Paleta.h"
 
-#include <QMouseEvent>
+#include <QKeyEvent>
+#include <QPainter>
 
 namespace {
 // One character a pixel, each a palette index in hexadecimal; '.' is the
@@ -49,15 +50,30 @@ QImage IconoCamara::imagen()
     return img;
 }
 
-IconoCamara::IconoCamara(QWidget *parent) : QLabel(parent)
+IconoCamara::IconoCamara(QWidget *parent) : QAbstractButton(parent)
 {
-    setPixmap(QPixmap::fromImage(imagen()));
-    setAlignment(Qt::AlignCenter);
+    setFocusPolicy(Qt::TabFocus); // a click leaves the focus where it was
+    setAccessibleName(QStringLiteral("Tomar Fotografía"));
 }
 
-void IconoCamara::mouseReleaseEvent(QMouseEvent *event)
+void IconoCamara::paintEvent(QPaintEvent *)
 {
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    static const QPixmap camara = QPixmap::fromImage(imagen());
+    p.drawPixmap((width() - camara.width()) / 2, (height() - camara.height()) / 2, camara);
+    if (hasFocus()) {
+        QPen punteado(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+        p.setPen(punteado);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void IconoCamara::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

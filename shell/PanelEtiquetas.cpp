@@ -1,5 +1,7 @@
 #include "PanelEtiquetas.h"
 
+#include "Paleta.h"
+
 void colorear(QWidget *w, const QColor &fondo, const QColor &texto)
 {
     QPalette p = w->palette();
@@ -18,4 +20,6 @@ void PanelEtiquetas::fijarColorFondo(int indice, QRgb color)
 {
     QLabel *l = m_etiquetas.at(std::size_t(indice));
     colorear(l, QColor::fromRgb(color), l->palette().color(QPalette::WindowText));
+    // The colour in words too, for a screen reader.
+    l->setAccessibleDescription(QStringLiteral("Color de la estrella: ") + nombreColor(color));
 }

@@ -6,17 +6,20 @@
 #include "EspacioWidget.h"
 #include "Herramienta.h"
 #include "IconoCamara.h"
+#include "Lectura.h"
 #include "ListaEstrellasWidget.h"
 #include "MapaGravitatorio.h"
 #include "MensajeError.h"
 #include "PanelEtiquetas.h"
 #include "PantallaProgreso.h"
 #include "SelectorCuenta.h"
+#include "TextoNumero.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QKeyEvent>
 #include <algorithm>
 #include <new>
 #include <utility>
@@ -170,10 +173,10 @@ void fmrInicial::crearControles()
     // The layout table: place in twips and tab index of every control.
     const Colocacion colocaciones[] = {
         {txttanto, 6480, 3480, 2055, 285, 17},    {ProgressBar1, 6480, 3840, 2055, 135, -1},
-        {cmdMapa, 6480, 1560, 1455, 255, 14},     {Picture1, 8040, 1080, 270, 270, -1},
+        {cmdMapa, 6480, 1560, 1455, 255, 14},     {Picture1, 8040, 1080, 270, 270, 13},
         {cmdcampos, 6480, 1320, 1455, 255, 11},   {Combo1, 9000, 720, 855, 315, 9},
         {lstaestellas, 8640, 1320, 1335, 3570, 4}, {cmdMasiva, 6480, 1080, 1455, 255, 1},
-        {Espacio, 120, 0, 6255, 5055, -1},        {lblPizarra, 6480, 1920, 2085, 1455, -1},
+        {Espacio, 120, 0, 6255, 5055, 0},        {lblPizarra, 6480, 1920, 2085, 1455, -1},
         {lbldatos[5], 9000, 240, 855, 255, -1},   {Label2, 9000, 480, 855, 255, -1},
         {lbldatos[4], 6360, 720, 2295, 255, -1},  {lbldatos[3], 9120, 0, 735, 255, -1},
         {lbldatos[2], 6360, 240, 2535, 495, -1},  {lbldatos[1], 8160, 0, 975, 255, -1},
@@ -196,6 +199,15 @@ void fmrInicial::crearControles()
         setTabOrder(orden[i - 1].control, orden[i].control);
     orden.front().control->setFocus(Qt::OtherFocusReason);
 
+    // What a screen reader says of the controls whose look says it.
+    lstaestellas->setAccessibleName(QStringLiteral("Seleccionar Estrella"));
+    Label2->setBuddy(Combo1);
+    Combo1->setAccessibleName(QStringLiteral("Nº Estrellas"));
+    ProgressBar1->setAccessibleName(QStringLiteral("Progreso del cálculo"));
+    txttanto->setAccessibleName(QStringLiteral("Porcentaje realizado"));
+    Espacio->setAccessibleName(QStringLiteral("Espacio"));
+    Espacio->setLectura([this](float x, float y) { return textoLectura(estrellas, x, y); });
+
     // The events the program handles; no other.
     connect(Combo1, &SelectorCuenta::Click, this, [this] { Combo1_Click(); });
     connect(cmdMapa, &QPushButton::clicked, this, [this] { cmdMapa_Click(); });
@@ -205,6 +217,10 @@ void fmrInicial::crearControles()
     connect(Picture1, &IconoCamara::clicked, this, [this] { Picture1_Click(); });
     connect(Espacio, &EspacioWidget::MouseDown, this, &fmrInicial::Espacio_MouseDown);
     connect(Espacio, &EspacioWidget::MouseUp, this, &fmrInicial::Espacio_MouseUp);
+    // And the keys.
+    connect(Espacio, &EspacioWidget::zoomAlCentro, this, &fmrInicial::zoomAlCentro);
+    connect(Espacio, &EspacioWidget::desplazar, this, &fmrInicial::desplazarVista);
+
 }
 
 template <typename F>
@@ -226,6 +242,7 @@ void fmrInicial::ejecutar(F &&trabajo)
     // Whatever happened, what was drawn is shown and the display is at rest.
     m_progreso->volcar();
     Espacio->update();
+    describirEspacio();
 }
 
 void fmrInicial::avisar(const QString &mensaje)
@@ -257,6 +274,8 @@ void fmrInicial::Form_Load()
         }
         lstaestellas->clear();
         lstaestellas->addItems(entradas);
+        m_historial.vaciar();
+        m_hayMapa = m_hayCampos = false;
     });
 }
 
@@ -270,12 +289,19 @@ void fmrInicial::Combo1_Click()
 
 void fmrInicial::cmdMapa_Click()
 {
-    ejecutar([this] { Herramienta::MapaGravitatorio(m_superficie, estrellas, contador, *m_progreso, m_camino); });
+    ejecutar([this] {
+        Herramienta::MapaGravitatorio(m_superficie, estrellas, contador, *m_progreso, m_camino);
+        m_hayMapa = true;
+        m_hayCampos = false;
+    });
 }
 
 void fmrInicial::cmdcampos_Click()
 {
-    ejecutar([this] { Herramienta::DibujarCampos(m_superficie, estrellas, contador, *m_progreso, m_camino); });
+    ejecutar([this] {
+        Herramienta::DibujarCampos(m_superficie, estrellas, contador, *m_progreso, m_camino);
+        m_hayCampos = true;
+    });
 }
 
 void fmrInicial::cmdMasiva_Click()
@@ -319,6 +345,68 @@ void fmrInicial::Espacio_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, float X
 {
     ejecutar([&] {
         if (gesto.soltar(X, Y))
-            Herramienta::Ampliar(m_superficie, estrellas, gesto.x1, gesto.y1, gesto.x2, gesto.y2);
+            ampliarRecordando(gesto.x1, gesto.y1, gesto.x2, gesto.y2);
     });
+}
+
+void fmrInicial::ampliarRecordando(float x1, float y1, float x2, float y2)
+{
+    const Escala antes = m_superficie.escala();
+    Herramienta::Ampliar(m_superficie, estrellas, x1, y1, x2, y2);
+    m_historial.recordar(antes);
+    m_hayMapa = m_hayCampos = false;
+}
+
+void fmrInicial::zoomAtras()
+{
+    if (m_historial.vacio())
+        return;
+    ejecutar([this] {
+        const HistorialVistas::Vista v = m_historial.sacar();
+        Herramienta::Ampliar(m_superficie, estrellas, v.x1, v.y1, v.x2, v.y2);
+        m_hayMapa = m_hayCampos = false;
+    });
+}
+
+void fmrInicial::zoomAlCentro()
+{
+    // A click on the middle pixel of the surface.
+    const QPointF centro = Espacio->mundoEnPixel(QPoint(Superficie::kAnchoPixels / 2, Superficie::kAltoPixels / 2));
+    Espacio_MouseDown(Qt::NoButton, Qt::NoModifier, float(centro.x()), float(centro.y()));
+    Espacio_MouseUp(Qt::NoButton, Qt::NoModifier, float(centro.x()), float(centro.y()));
+}
+
+void fmrInicial::desplazarVista(int dx, int dy)
+{
+    ejecutar([&] {
+        const HistorialVistas::Vista v = vistaDesplazada(m_superficie.escala(), dx, dy);
+        ampliarRecordando(v.x1, v.y1, v.x2, v.y2);
+    });
+}
+
+void fmrInicial::describirEspacio()
+{
+    const Escala &e = m_superficie.escala();
+    QString que = QStringLiteral("estrellas y ejes");
+    if (m_hayMapa && m_hayCampos)
+        que = QStringLiteral("el mapa gravitatorio y los campos");
+    else if (m_hayMapa)
+        que = QStringLiteral("el mapa gravitatorio");
+    else if (m_hayCampos)
+        que = QStringLiteral("los campos sobre las estrellas");
+    Espacio->setAccessibleDescription(QStringLiteral("%1 estrellas; vista de x %2 a %3 y de y %4 a %5; muestra %6")
+                                          .arg(estrellas.cuenta())
+                                          .arg(textoSingle(e.left()), textoSingle(e.right()),
+                                               textoSingle(e.bottom()), textoSingle(e.top()), que));
+}
+
+void fmrInicial::keyPressEvent(QKeyEvent *event)
+{
+    // Escape reaches the window only when no control took it: an open
+    // drop-down list or a message box, windows of their own, keep theirs.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        zoomAtras();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

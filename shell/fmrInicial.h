@@ -53,6 +53,14 @@ public:
     void Espacio_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y);
     void Espacio_MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y);
 
+    // Beyond the mouse: back to the view before the last zoom (Escape), a
+    // click zoom at the centre of the view (Enter or + on the surface), the
+    // view moved by a quarter (the arrows on the surface).
+    void zoomAtras();
+    void zoomAlCentro();
+    void desplazarVista(int dx, int dy);
+    const HistorialVistas &historial() const { return m_historial; }
+
     // State that the handlers share.
     TablaEstrellas estrellas;
     std::int32_t contador = 0;
@@ -88,6 +96,9 @@ public:
     static const QString kAviso;        // the warning's text
     static const QString kNombreFoto;   // "Img.bmp"
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     // Runs one handler's work; a run-time error stops that work, is told to
     // the user, and leaves the program running.
@@ -95,10 +106,14 @@ private:
     void ejecutar(F &&trabajo);
     void avisar(const QString &mensaje);
     void crearControles();
+    void ampliarRecordando(float x1, float y1, float x2, float y2);
+    void describirEspacio();
 
     Superficie m_superficie;
     Camino m_camino = Camino::Rapido;
     std::optional<CampoInicial> m_inicial; // until the first load
+    HistorialVistas m_historial;
+    bool m_hayMapa = false, m_hayCampos = false; // what the surface shows
     Aleatorio m_azar;
     std::unique_ptr<PantallaProgreso> m_progreso;
     QString m_ultimoMensaje;

@@ -24,3 +24,15 @@ QRgb ColorRgb(int r, int g, int b)
 {
     return qRgb(std::min(r, 255), std::min(g, 255), std::min(b, 255));
 }
+
+QString nombreColor(QRgb color)
+{
+    static const char *const kNombres[16] = {
+        "negro", "azul marino", "verde oscuro", "verde azulado", "granate", "púrpura", "oliva", "gris claro",
+        "gris", "azul", "verde lima", "cian", "rojo", "fucsia", "amarillo", "blanco",
+    };
+    for (int n = 0; n < 16; ++n)
+        if ((kPaleta[n] & 0xffffff) == (color & 0xffffff))
+            return QString::fromUtf8(kNombres[n]);
+    return QString();
+}

@@ -351,14 +351,15 @@ private slots:
         QCOMPARE(QApplication::focusWidget() == v->Combo1, conFoco);
     }
 
-    // The focus starts on the lowest tab index that takes it.
+    // The focus starts on the lowest tab index that takes it: the surface
+    // (tab 0), without a focus mark until the keyboard is used there.
     void primerFoco()
     {
         fmrInicial w;
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.cmdMasiva));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Espacio));
     }
 
     // Enter on a focused button presses it, as Space does.
@@ -392,8 +393,10 @@ private slots:
     void ordenDeFoco()
     {
         QApplication::setActiveWindow(v);
-        v->cmdMasiva->setFocus();
-        const QList<QWidget *> orden{v->lstaestellas, v->Combo1, v->cmdcampos, v->cmdMapa, v->txttanto};
+        v->Espacio->setFocus();
+        // Every control that takes focus, by its tab index, round to the start.
+        const QList<QWidget *> orden{v->cmdMasiva, v->lstaestellas, v->Combo1,  v->cmdcampos, v->Picture1,
+                                     v->cmdMapa,   v->txttanto,     v->Espacio, v->cmdMasiva};
         for (QWidget *siguiente : orden) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget *f = QApplication::focusWidget();
