@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Time from starting the program to its window being shown, in a real X
 # server: bench/arranque.sh [path to velmora] [runs]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric core alone: the sums of the map, the winners of the regions,
 // the grey levels; plain and fast paths, each vector width.
 #include "Campo.h"

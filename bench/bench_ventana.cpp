@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the whole map and regions on a surface, of the click handlers
 // with drawing and progress, of a scene reset and of a click zoom.
 #include "DibujarCampos.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast path's lanes: one source, compiled by Highway for every
 // instruction set of the build's architecture (on x86-64 SSSE3, SSE4, AVX2,
 // AVX-512; on arm64 NEON, SVE, SVE2; a scalar one everywhere) and chosen at
@@ -221,20 +222,15 @@ void SumasColumnaHwy(const Preparado &p, const double *dx2, float *out)
 }
 
 // The star that pulls hardest at each point, with the sum of all the pulls as
-// a check (finite exactly when every pull is).
-struct Lider
-{
-    VF maximo, suma;
-    VI ganador;
-};
-
-HWY_INLINE void Competir(Lider &l, VF g, int k)
+// a check (finite exactly when every pull is). Plain variables, not a
+// struct: scalable vectors (SVE) cannot be members.
+HWY_INLINE void Competir(VF &maximo, VF &suma, VI &ganador, VF g, int k)
 {
     const DI di;
-    l.suma = hn::Add(l.suma, g);
-    const auto mayor = hn::Gt(g, l.maximo);
-    l.maximo = hn::IfThenElse(mayor, g, l.maximo);
-    l.ganador = hn::IfThenElse(hn::RebindMask(di, mayor), hn::Set(di, k), l.ganador);
+    suma = hn::Add(suma, g);
+    const auto mayor = hn::Gt(g, maximo);
+    maximo = hn::IfThenElse(mayor, g, maximo);
+    ganador = hn::IfThenElse(hn::RebindMask(di, mayor), hn::Set(di, k), ganador);
 }
 
 template <int A, int B>
@@ -244,30 +240,30 @@ void GanadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, 
     const DF df;
     const DI di;
     const int N = int(hn::Lanes(dd));
-    auto inicio = [&] { return Lider{hn::Zero(df), hn::Zero(df), hn::Set(di, -1)}; };
-    auto guardar = [&](const Lider &l, int r) {
-        hn::StoreU(l.ganador, di, out + r);
-        hn::StoreU(l.suma, df, control + r);
-    };
     int r0 = 0;
     for (; r0 + 2 * N <= p.filasPad; r0 += 2 * N) {
-        Lider a = inicio(), b = inicio();
+        VF maxA = hn::Zero(df), sumA = hn::Zero(df), maxB = hn::Zero(df), sumB = hn::Zero(df);
+        VI ganA = hn::Set(di, -1), ganB = hn::Set(di, -1);
         for (int k = 0; k < p.n; ++k) {
             const VD vdx = hn::Set(dd, dx2[k]);
             const VD vm = hn::Set(dd, p.masa[std::size_t(k)]);
             const double *f = dy2De(p, k, r0);
-            Competir(a, Intensidad<A>(vdx, vm, f), k);
-            Competir(b, Intensidad<B>(vdx, vm, f + N), k);
+            Competir(maxA, sumA, ganA, Intensidad<A>(vdx, vm, f), k);
+            Competir(maxB, sumB, ganB, Intensidad<B>(vdx, vm, f + N), k);
         }
-        guardar(a, r0);
-        guardar(b, r0 + N);
+        hn::StoreU(ganA, di, out + r0);
+        hn::StoreU(sumA, df, control + r0);
+        hn::StoreU(ganB, di, out + r0 + N);
+        hn::StoreU(sumB, df, control + r0 + N);
     }
     for (; r0 < p.filasPad; r0 += N) {
-        Lider a = inicio();
+        VF maximo = hn::Zero(df), suma = hn::Zero(df);
+        VI ganador = hn::Set(di, -1);
         for (int k = 0; k < p.n; ++k)
-            Competir(a, Intensidad<B>(hn::Set(dd, dx2[k]), hn::Set(dd, p.masa[std::size_t(k)]), dy2De(p, k, r0)),
-                     k);
-        guardar(a, r0);
+            Competir(maximo, suma, ganador,
+                     Intensidad<B>(hn::Set(dd, dx2[k]), hn::Set(dd, p.masa[std::size_t(k)]), dy2De(p, k, r0)), k);
+        hn::StoreU(ganador, di, out + r0);
+        hn::StoreU(suma, df, control + r0);
     }
 }
 

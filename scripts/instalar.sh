@@ -1,15 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages that are missing for what is asked:
+#   programa  building and running the program (the default)
+#   pruebas   the tests and benchmarks, besides
+#   paquete   making and checking the Debian package
+#   cruzado   building the numeric core for arm64 and running it under qemu
+# As a user other than root it asks sudo, and only when something is missing.
 set -euo pipefail
-paquetes=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
-          qt6-translations-l10n locales
-          xvfb xdotool x11-utils x11-apps libbenchmark-dev)
+grupos=("${@:-programa}")
+paquetes=()
+for g in "${grupos[@]}"; do
+  case "$g" in
+    programa) paquetes+=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libhwy-dev
+                         fonts-liberation qt6-translations-l10n) ;;
+    pruebas) paquetes+=(xvfb xdotool x11-utils x11-apps libbenchmark-dev locales) ;;
+    paquete) paquetes+=(dpkg-dev fakeroot lintian desktop-file-utils appstream file man-db) ;;
+    cruzado) paquetes+=(g++-aarch64-linux-gnu qemu-user-static libhwy-dev:arm64) ;;
+    *) echo "instalar.sh: grupo desconocido «$g»" >&2; exit 2 ;;
+  esac
+done
+
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
 done
-if [ ${#faltan[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y --no-install-recommends "${faltan[@]}"
+[ ${#faltan[@]} -eq 0 ] && exit 0
+
+como_root=()
+if [ "$(id -u)" != 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "Faltan paquetes y no soy root ni tengo sudo: ${faltan[*]}" >&2
+    echo "Instálelos como root: apt-get install ${faltan[*]}" >&2
+    exit 1
+  fi
+  como_root=(sudo)
 fi
+export DEBIAN_FRONTEND=noninteractive
+for p in "${faltan[@]}"; do
+  case "$p" in
+    *:arm64)
+      dpkg --print-foreign-architectures | grep -qx arm64 || "${como_root[@]}" dpkg --add-architecture arm64 ;;
+  esac
+done
+"${como_root[@]}" apt-get update
+"${como_root[@]}" apt-get install -y --no-install-recommends "${faltan[@]}"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The house by its #include lines: which folder uses which, floor by floor
 # from the ground. Fails when a folder includes a header of a floor above it
 # or a header the layout does not know.

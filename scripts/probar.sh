@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test headless.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-"$raiz/scripts/instalar.sh"
+"$raiz/scripts/instalar.sh" programa pruebas
 "$raiz/scripts/compilar.sh" "$raiz/build" -DVELMORA_TESTS=ON
 cd "$raiz/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fmrInicial.h"
 
 #include "ColoresSistema.h"
@@ -6,6 +7,7 @@
 #include "EspacioWidget.h"
 #include "Herramienta.h"
 #include "IconoCamara.h"
+#include "IconoPrograma.h"
 #include "Lectura.h"
 #include "ListaEstrellasWidget.h"
 #include "MapaGravitatorio.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QIcon>
 #include <QKeyEvent>
 #include <algorithm>
 #include <new>
@@ -79,6 +82,10 @@ fmrInicial::fmrInicial(const CampoInicial &inicial, QWidget *parent)
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("Velmora 2"));
+    QIcon icono;
+    for (int lado : {16, 24, 32, 48, 64, 128, 256})
+        icono.addPixmap(QPixmap::fromImage(iconoPrograma(lado)));
+    setWindowIcon(icono);
     setFixedSize(9915 / kTwips, 5070 / kTwips);
     setFont(fuenteSansSerif());
     colorear(this, ColoresSistema::textoTituloInactivo, ColoresSistema::textoSeleccionado);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded, reproducible random walk through the real window with real Qt
 // events. After every action it checks what must always hold. Set
 // VELMORA_SEMILLA and VELMORA_ACCIONES to replay or to run longer; a failure

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gravitational map and the field regions on a surface: pictures,
 // progress, and the plain and fast paths giving the same picture.
 #include "Campo.h"

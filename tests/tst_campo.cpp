@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric core's sums and winners: the fast path against the plain one,
 // bit for bit; the grey levels; the thread helper's failures.
 #include "Campo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How "Img.bmp" is written: replaced whole where the folder allows it, in
 // place where it must be, and never left half-written by a failure that
 // could be seen coming. The reasons of failures in Spanish.

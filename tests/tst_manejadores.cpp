@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's handlers driven through real Qt events: the analyses, the
 // star list and the data panel, the zoom.
 #include "ArchivoTabla.h"

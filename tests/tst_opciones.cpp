@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the options read, the usage errors, and the program run
 // without a window (exit statuses, what is written and what is not).
 #include "Opciones.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress report: values, percentage texts and the counter.
 #include "ErrorEjecucion.h"
 #include "Progreso.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The star table file: what it accepts, what it refuses (which line and
 // which rule), and that a field written out reads back bit for bit.
 #include "ArchivoTabla.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the way back and reading the field: zoom back with Escape, the
 // readout at the pointer, every action by keyboard, and what a screen reader
 // is told.

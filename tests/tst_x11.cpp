@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a real X server (Xvfb), driven with real input events
 // from xdotool; what it shows is read back with xwd and from "Img.bmp".
 #include <QtTest>

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The numeric core's bits at every instruction set this processor runs: the
+// fast path's sums and winners against the plain path, bit for bit. Plain
+// C++ without Qt, so that it runs where only the core is built, as on arm64
+// under emulation; it prints one line per check and "N passed, M failed".
+#include "Campo.h"
+#include "CampoLanes.h"
+#include "FijosNucleo.h"
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+int aprobadas = 0, fallidas = 0, saltadas = 0;
+
+void anotar(bool ok, const std::string &que)
+{
+    (ok ? aprobadas : fallidas)++;
+    std::printf("%s: %s\n", ok ? "PASS" : "FAIL", que.c_str());
+}
+
+// A field on a grid with the plain path's values, made once for every set.
+struct Caso
+{
+    std::string nombre;
+    Astros astros;
+    Rejilla rejilla;
+    std::vector<float> sumas;
+    std::vector<std::int32_t> ganadores;
+};
+
+Caso caso(const std::string &nombre, const Astros &a, float paso)
+{
+    Caso c{nombre + " step " + std::to_string(int(paso)), a, Rejilla::crear(6255, 5055, paso), {}, {}};
+    c.sumas.assign(std::size_t(c.rejilla.puntos()), 0.0f);
+    c.ganadores.assign(c.sumas.size(), 0);
+    sumas(Camino::Plano, c.rejilla, a, c.sumas.data());
+    ganadores(Camino::Plano, c.rejilla, a, c.ganadores.data());
+    return c;
+}
+
+// Sums and winners of the fast path at the forced set against the plain path.
+void comparar(const Caso &c)
+{
+    const std::size_t n = c.sumas.size();
+    std::vector<float> s2(n, -1.0f);
+    std::vector<std::int32_t> g2(n, -7);
+    const std::string objetivo = objetivoVectorActual();
+    sumas(Camino::Rapido, c.rejilla, c.astros, s2.data());
+    ganadores(Camino::Rapido, c.rejilla, c.astros, g2.data());
+    anotar(mismosBits(c.sumas.data(), s2.data(), n * sizeof(float)), objetivo + " sums " + c.nombre);
+    anotar(c.ganadores == g2, objetivo + " winners " + c.nombre);
+}
+
+// Roots just beside the points halfway between two singles, where a root
+// reached another way than the divider's could round the wrong way.
+void raicesCercaDeMitades()
+{
+    std::mt19937_64 motor(2026);
+    std::vector<double> cuadrados;
+    for (int i = 0; i < 4000; ++i) {
+        const float base = 0.75f + float(motor() % 9000) + float(motor() % 64) / 64.0f;
+        const double mitad = (double(base) + double(std::nextafter(base, 1e9f))) / 2;
+        const double desvio = (double(motor() % 40001) - 20000) * 0x1p-53;
+        const double r = i % 4 == 3 ? double(base) * (1 + desvio) : mitad * (1 + desvio);
+        cuadrados.push_back(r * r);
+    }
+    const double masa = 1.99e31;
+    campo::Preparado p;
+    const int lanes = campo::lanesDouble();
+    p.n = 1;
+    p.filas = int(cuadrados.size());
+    p.filasPad = (p.filas + lanes - 1) / lanes * lanes;
+    p.dy2 = cuadrados;
+    p.dy2.resize(std::size_t(p.filasPad), 1.0);
+    p.dx2 = {0.0};
+    p.masa = {masa};
+    p.sinDivisor = true;
+    std::vector<float> out(std::size_t(p.filasPad));
+    campo::sumasColumna(p, p.dx2.data(), out.data());
+    int distintos = 0;
+    for (int r = 0; r < p.filas; ++r) {
+        const double rd = double(static_cast<float>(std::sqrt(cuadrados[std::size_t(r)])));
+        distintos += out[std::size_t(r)] != static_cast<float>(masa / (rd * rd) * 6.67E-11);
+    }
+    anotar(distintos == 0, objetivoVectorActual() + " roots beside halfway points");
+}
+
+} // namespace
+
+int main()
+{
+    std::vector<std::pair<std::string, Astros>> campos;
+    for (int n : {1, 3, 37, 100})
+        campos.emplace_back("seeded " + std::to_string(n), astrosDeSemilla(n, std::uint64_t(n) * 13 + 5));
+    // Positions off the whole numbers and masses over the whole range.
+    Astros libres = astrosDeSemilla(29, 77);
+    std::mt19937_64 motor(77);
+    auto sacar = [&] { return float(motor() >> 40) * (1.0f / 16777216.0f); };
+    for (std::size_t k = 0; k < libres.x.size(); ++k) {
+        libres.x[k] = float((sacar() - 0.5) * 9000.0 + sacar());
+        libres.y[k] = float((sacar() - 0.5) * 7000.0 - sacar() / 3);
+        libres.m[k] = float(4.975E+29 + double(sacar()) * 1.98E+32);
+    }
+    campos.emplace_back("free positions", libres);
+    std::vector<Caso> casos;
+    for (const auto &[nombre, a] : campos)
+        for (float paso : {25.0f, 50.0f})
+            casos.push_back(caso(nombre, a, paso));
+
+    for (const ObjetivoVector &o : objetivosVector()) {
+        if (!o.disponible || !usarObjetivoVector(o.id)) {
+            ++saltadas;
+            std::printf("SKIP: %s (this processor cannot run it)\n", o.nombre.c_str());
+            continue;
+        }
+        for (const Caso &c : casos)
+            comparar(c);
+        raicesCercaDeMitades();
+        usarObjetivoVector(0);
+    }
+    std::printf("%d passed, %d failed, %d skipped\n", aprobadas, fallidas, saltadas);
+    return fallidas == 0 && aprobadas > 0 ? 0 : 1;
+}
