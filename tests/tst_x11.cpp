@@ -293,6 +293,63 @@ private slots:
         otro.waitForFinished();
     }
 
+    // By keyboard only, with real key events: Tab to the camera and Space
+    // saves; Tab to the surface and Enter zooms at the centre; Escape goes
+    // back, and the snapshot is the start's again.
+    void soloConElTeclado()
+    {
+        QTemporaryDir sinVentana, conVentana;
+        QProcess p;
+        p.setWorkingDirectory(sinVentana.path());
+        p.start(VELMORA_EXE, {"--semilla", "777", "--estrellas", "100", "--imagen", "i.bmp"});
+        QVERIFY(p.waitForFinished(60000));
+        QFile fi(sinVentana.filePath("i.bmp"));
+        QVERIFY(fi.open(QIODevice::ReadOnly));
+        const QByteArray inicio = fi.readAll();
+
+        QProcess otro;
+        otro.setProcessEnvironment(env);
+        otro.setWorkingDirectory(conVentana.path());
+        otro.start(VELMORA_EXE, {"--semilla", "777", "--estrellas", "100"});
+        QVERIFY(otro.waitForStarted());
+        QString nueva;
+        for (int i = 0; i < 100 && nueva.isEmpty(); ++i) {
+            QTest::qWait(100);
+            for (const QString &w : QString::fromLatin1(correr("xdotool", {"search", "--onlyvisible", "--name",
+                                                                           "^Velmora 2$"}, env))
+                                        .split('\n', Qt::SkipEmptyParts))
+                if (w.trimmed() != ventana)
+                    nueva = w.trimmed();
+        }
+        QVERIFY(!nueva.isEmpty());
+        correr("xdotool", {"windowfocus", "--sync", nueva}, env);
+        QTest::qWait(300);
+        auto teclas = [&](const QStringList &k) {
+            correr("xdotool", QStringList{"key", "--delay", "60"} + k, env);
+            QTest::qWait(300);
+        };
+        auto foto = [&] {
+            for (int i = 0; i < 50 && !QFile::exists(conVentana.filePath("Img.bmp")); ++i)
+                QTest::qWait(100);
+            QTest::qWait(200);
+            QFile f(conVentana.filePath("Img.bmp"));
+            const QByteArray d = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            f.remove();
+            return d;
+        };
+        teclas({"Tab", "Tab", "Tab", "Tab", "Tab", "space"}); // from the surface to the camera
+        QVERIFY(foto() == inicio);
+        teclas({"Tab", "Tab", "Tab", "Return"}); // to the surface: a zoom at the centre
+        teclas({"shift+Tab", "shift+Tab", "shift+Tab", "Return"}); // back to the camera
+        const QByteArray ampliada = foto();
+        QVERIFY(!ampliada.isEmpty() && ampliada != inicio);
+        QCOMPARE(QImage::fromData(ampliada).pixel(208, 5) & 0xffffff, 0x800000u); // the axis through the centre
+        teclas({"Escape", "space"});
+        QVERIFY(foto() == inicio);
+        otro.kill();
+        otro.waitForFinished();
+    }
+
     void zoomYArrastre()
     {
         clic(8 + 208, 168); // a click in the middle zooms to 1000 x 1000
