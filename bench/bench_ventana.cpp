@@ -74,22 +74,27 @@ fmrInicial *ventana(int n)
     return v;
 }
 
+// Second argument: 0 the fast path, 1 the plain reference path.
 void BM_cmdMapa_Click(benchmark::State &st)
 {
     fmrInicial *v = ventana(int(st.range(0)));
+    v->setCamino(st.range(1) ? Camino::Plano : Camino::Rapido);
     for (auto _ : st) {
         v->cmdMapa_Click();
         QApplication::processEvents();
     }
+    v->setCamino(Camino::Rapido);
 }
 
 void BM_cmdcampos_Click(benchmark::State &st)
 {
     fmrInicial *v = ventana(int(st.range(0)));
+    v->setCamino(st.range(1) ? Camino::Plano : Camino::Rapido);
     for (auto _ : st) {
         v->cmdcampos_Click();
         QApplication::processEvents();
     }
+    v->setCamino(Camino::Rapido);
 }
 
 void BM_Reiniciar(benchmark::State &st)
@@ -144,8 +149,8 @@ void BM_VentanaVisible(benchmark::State &st)
 
 BENCHMARK(BM_MapaCompleto)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CamposCompleto)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_cmdMapa_Click)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_cmdcampos_Click)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_cmdMapa_Click)->ArgsProduct({{10, 100, 500}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_cmdcampos_Click)->ArgsProduct({{10, 100, 500}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Reiniciar)->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Combo1_Click)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AmpliarClic)->Arg(500)->Unit(benchmark::kMillisecond);
