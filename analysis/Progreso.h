@@ -18,6 +18,17 @@ public:
     virtual void fijarTexto(const QString &texto) = 0;
 };
 
+// A display nobody watches: runs without a window, benchmarks.
+class IndicadorMudo : public IndicadorProgreso
+{
+public:
+    void fijarMin(float) override {}
+    void fijarMax(float) override {}
+    void fijarValor(float) override {}
+    void refrescarTexto() override {}
+    void fijarTexto(const QString &) override {}
+};
+
 // One progress report: the bar's Min, Max and Value on every call; when the
 // value equals contador, the text "Realizado: p%" with
 // p = Int(valor * 100 / maximo + 1), and contador goes up by one.

@@ -30,16 +30,6 @@ struct Escena
     }
 };
 
-class IndicadorMudo : public IndicadorProgreso
-{
-public:
-    void fijarMin(float) override {}
-    void fijarMax(float) override {}
-    void fijarValor(float) override {}
-    void refrescarTexto() override {}
-    void fijarTexto(const QString &) override {}
-};
-
 // The whole map and regions, drawing and progress included, without a window.
 void BM_MapaCompleto(benchmark::State &st)
 {

@@ -23,17 +23,6 @@
 
 namespace {
 
-// Nobody watches the progress of a run without a window.
-class SinProgreso : public IndicadorProgreso
-{
-public:
-    void fijarMin(float) override {}
-    void fijarMax(float) override {}
-    void fijarValor(float) override {}
-    void refrescarTexto() override {}
-    void fijarTexto(const QString &) override {}
-};
-
 void decir(const QString &frase)
 {
     std::fputs(qPrintable(QStringLiteral("velmora: ") + frase + QLatin1Char('\n')), stderr);
@@ -108,7 +97,7 @@ int ejecutarSinVentana(const Opciones &o, const CampoInicial &inicial)
             salidas.emplace_back(o.exportarTabla, escribirTabla(estrellas));
         if (!o.imagen.isEmpty())
             salidas.emplace_back(o.imagen, dibujo(campo, o.imagen));
-        SinProgreso progreso;
+        IndicadorMudo progreso; // nobody watches a run without a window
         std::int32_t contador = 0;
         if (!o.mapa.isEmpty()) {
             Superficie mapa = campo;

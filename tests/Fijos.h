@@ -59,3 +59,17 @@ struct Escena
         Herramienta::Reiniciar(espacio, estrellas, azar, lista);
     }
 };
+
+// The zoom as the description walks it: every star inside, then the axes.
+inline void ampliarLiteral(Superficie &s, const TablaEstrellas &t, float x1, float y1, float x2, float y2)
+{
+    s.Scale(x1, y1, x2, y2);
+    s.Cls();
+    for (int k = 0; k <= t.ultimoIndice() - 1; ++k) {
+        const float x = float(t[k].posicionX), y = float(t[k].posicionY);
+        if (x1 < x && x < x2 && y2 < y && y < y1) {
+            t[k].Mostrar();
+            Herramienta::DibujarEjes(s);
+        }
+    }
+}

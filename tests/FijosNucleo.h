@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <vector>
 
 // The stars of a seeded field as the analyses read them, made without the
 // model: the same generator and the same formulas as the star maker of the
@@ -35,4 +36,21 @@ inline Astros astrosDeSemilla(int n, std::uint64_t semilla)
 inline bool mismosBits(const void *a, const void *b, std::size_t n)
 {
     return std::memcmp(a, b, n) == 0;
+}
+
+// Squared distances whose roots lie just beside points halfway between two
+// singles (three in four) or beside singles, where a root reached another
+// way than the divider's could round the wrong way.
+inline std::vector<double> cuadradosCercaDeMitades()
+{
+    std::mt19937_64 motor(2026);
+    std::vector<double> cuadrados;
+    for (int i = 0; i < 4000; ++i) {
+        const float base = 0.75f + float(motor() % 9000) + float(motor() % 64) / 64.0f;
+        const double mitad = (double(base) + double(std::nextafter(base, 1e9f))) / 2;
+        const double desvio = (double(motor() % 40001) - 20000) * 0x1p-53;
+        const double r = i % 4 == 3 ? double(base) * (1 + desvio) : mitad * (1 + desvio);
+        cuadrados.push_back(r * r);
+    }
+    return cuadrados;
 }

@@ -20,3 +20,13 @@ inline QPoint enPixel(const Superficie &s, float x, float y)
 {
     return QPoint(int(s.escala().columna(x)), int(s.escala().fila(y)));
 }
+
+// Every pixel of the image in colour c.
+inline bool todoDelColor(const QImage &img, QRgb c)
+{
+    for (int r = 0; r < img.height(); ++r)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, r) & 0xffffff) != (c & 0xffffff))
+                return false;
+    return true;
+}

@@ -60,15 +60,7 @@ void comparar(const Caso &c)
 // reached another way than the divider's could round the wrong way.
 void raicesCercaDeMitades()
 {
-    std::mt19937_64 motor(2026);
-    std::vector<double> cuadrados;
-    for (int i = 0; i < 4000; ++i) {
-        const float base = 0.75f + float(motor() % 9000) + float(motor() % 64) / 64.0f;
-        const double mitad = (double(base) + double(std::nextafter(base, 1e9f))) / 2;
-        const double desvio = (double(motor() % 40001) - 20000) * 0x1p-53;
-        const double r = i % 4 == 3 ? double(base) * (1 + desvio) : mitad * (1 + desvio);
-        cuadrados.push_back(r * r);
-    }
+    const std::vector<double> cuadrados = cuadradosCercaDeMitades();
     const double masa = 1.99e31;
     campo::Preparado p;
     const int lanes = campo::lanesDouble();

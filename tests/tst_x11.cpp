@@ -109,6 +109,27 @@ private:
         return img;
     }
 
+    // A second program in the same X server, started in `carpeta`; its
+    // window's id, or empty if it did not show.
+    QString abrirOtra(QProcess &otro, const QString &carpeta, const QStringList &args)
+    {
+        otro.setProcessEnvironment(env);
+        otro.setWorkingDirectory(carpeta);
+        otro.start(VELMORA_EXE, args);
+        if (!otro.waitForStarted())
+            return {};
+        for (int i = 0; i < 100; ++i) {
+            QTest::qWait(100);
+            const QStringList ventanas =
+                QString::fromLatin1(correr("xdotool", {"search", "--onlyvisible", "--name", "^Velmora 2$"}, env))
+                    .split('\n', Qt::SkipEmptyParts);
+            for (const QString &w : ventanas)
+                if (w.trimmed() != ventana)
+                    return w.trimmed();
+        }
+        return {};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -251,19 +272,7 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
 
         QProcess otro;
-        otro.setProcessEnvironment(env);
-        otro.setWorkingDirectory(conVentana.path());
-        otro.start(VELMORA_EXE, {"--semilla", "31337", "--estrellas", "50"});
-        QVERIFY(otro.waitForStarted());
-        QString nueva;
-        for (int i = 0; i < 100 && nueva.isEmpty(); ++i) {
-            QTest::qWait(100);
-            for (const QString &w : QString::fromLatin1(correr("xdotool", {"search", "--onlyvisible", "--name",
-                                                                           "^Velmora 2$"}, env))
-                                        .split('\n', Qt::SkipEmptyParts))
-                if (w.trimmed() != ventana)
-                    nueva = w.trimmed();
-        }
+        const QString nueva = abrirOtra(otro, conVentana.path(), {"--semilla", "31337", "--estrellas", "50"});
         QVERIFY2(!nueva.isEmpty(), "the second window did not show");
         QTest::qWait(400);
         auto clicEn = [&](int x, int y) {
@@ -308,20 +317,8 @@ private slots:
         const QByteArray inicio = fi.readAll();
 
         QProcess otro;
-        otro.setProcessEnvironment(env);
-        otro.setWorkingDirectory(conVentana.path());
-        otro.start(VELMORA_EXE, {"--semilla", "777", "--estrellas", "100"});
-        QVERIFY(otro.waitForStarted());
-        QString nueva;
-        for (int i = 0; i < 100 && nueva.isEmpty(); ++i) {
-            QTest::qWait(100);
-            for (const QString &w : QString::fromLatin1(correr("xdotool", {"search", "--onlyvisible", "--name",
-                                                                           "^Velmora 2$"}, env))
-                                        .split('\n', Qt::SkipEmptyParts))
-                if (w.trimmed() != ventana)
-                    nueva = w.trimmed();
-        }
-        QVERIFY(!nueva.isEmpty());
+        const QString nueva = abrirOtra(otro, conVentana.path(), {"--semilla", "777", "--estrellas", "100"});
+        QVERIFY2(!nueva.isEmpty(), "the second window did not show");
         correr("xdotool", {"windowfocus", "--sync", nueva}, env);
         QTest::qWait(300);
         auto teclas = [&](const QStringList &k) {

@@ -10,32 +10,6 @@
 
 using namespace Herramienta;
 
-namespace {
-bool todoDelColor(const QImage &img, QRgb c)
-{
-    for (int r = 0; r < img.height(); ++r)
-        for (int x = 0; x < img.width(); ++x)
-            if ((img.pixel(x, r) & 0xffffff) != (c & 0xffffff))
-                return false;
-    return true;
-}
-
-// The zoom as the description walks it: every star inside, then the axes.
-void ampliarLiteral(Superficie &s, const TablaEstrellas &t, float x1, float y1, float x2, float y2)
-{
-    s.Scale(x1, y1, x2, y2);
-    s.Cls();
-    for (int k = 0; k <= t.ultimoIndice() - 1; ++k) {
-        const float x = float(t[k].posicionX), y = float(t[k].posicionY);
-        if (x1 < x && x < x2 && y2 < y && y < y1) {
-            t[k].Mostrar();
-            DibujarEjes(s);
-        }
-    }
-}
-}
-
-
 class TstZoom : public QObject
 {
     Q_OBJECT
