@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CampoLanes.h"
 #include "Rejilla.h"
 
 #include <cmath>
@@ -53,4 +54,29 @@ inline std::vector<double> cuadradosCercaDeMitades()
         cuadrados.push_back(r * r);
     }
     return cuadrados;
+}
+
+// How many of the pulls of one star of this mass at the roots of these
+// squared distances the fast path's lanes (at the instruction set in use,
+// with the root allowed off the divider) get other than the plain steps.
+inline int pullsDistintos(const std::vector<double> &cuadrados, double masa)
+{
+    campo::Preparado p;
+    const int lanes = campo::lanesDouble();
+    p.n = 1;
+    p.filas = int(cuadrados.size());
+    p.filasPad = (p.filas + lanes - 1) / lanes * lanes;
+    p.dy2 = cuadrados;
+    p.dy2.resize(std::size_t(p.filasPad), 1.0);
+    p.dx2 = {0.0};
+    p.masa = {masa};
+    p.sinDivisor = true;
+    std::vector<float> out(std::size_t(p.filasPad));
+    campo::sumasColumna(p, p.dx2.data(), out.data());
+    int distintos = 0;
+    for (int r = 0; r < p.filas; ++r) {
+        const double rd = double(static_cast<float>(std::sqrt(cuadrados[std::size_t(r)])));
+        distintos += out[std::size_t(r)] != static_cast<float>(masa / (rd * rd) * 6.67E-11);
+    }
+    return distintos;
 }

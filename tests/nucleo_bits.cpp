@@ -4,7 +4,6 @@
 // C++ without Qt, so that it runs where only the core is built, as on arm64
 // under emulation; it prints one line per check and "N passed, M failed".
 #include "Campo.h"
-#include "CampoLanes.h"
 #include "FijosNucleo.h"
 
 #include <cmath>
@@ -61,24 +60,7 @@ void comparar(const Caso &c)
 void raicesCercaDeMitades()
 {
     const std::vector<double> cuadrados = cuadradosCercaDeMitades();
-    const double masa = 1.99e31;
-    campo::Preparado p;
-    const int lanes = campo::lanesDouble();
-    p.n = 1;
-    p.filas = int(cuadrados.size());
-    p.filasPad = (p.filas + lanes - 1) / lanes * lanes;
-    p.dy2 = cuadrados;
-    p.dy2.resize(std::size_t(p.filasPad), 1.0);
-    p.dx2 = {0.0};
-    p.masa = {masa};
-    p.sinDivisor = true;
-    std::vector<float> out(std::size_t(p.filasPad));
-    campo::sumasColumna(p, p.dx2.data(), out.data());
-    int distintos = 0;
-    for (int r = 0; r < p.filas; ++r) {
-        const double rd = double(static_cast<float>(std::sqrt(cuadrados[std::size_t(r)])));
-        distintos += out[std::size_t(r)] != static_cast<float>(masa / (rd * rd) * 6.67E-11);
-    }
+    const int distintos = pullsDistintos(cuadrados, 1.99e31);
     anotar(distintos == 0, objetivoVectorActual() + " roots beside halfway points");
 }
 

@@ -2,7 +2,6 @@
 // The numeric core's sums and winners: the fast path against the plain one,
 // bit for bit; the grey levels; the thread helper's failures.
 #include "Campo.h"
-#include "CampoLanes.h"
 #include "ErrorEjecucion.h"
 #include "FijosNucleo.h"
 #include "Grises.h"
@@ -115,31 +114,12 @@ private slots:
     void raicesCercaDeMitades()
     {
         const std::vector<double> cuadrados = cuadradosCercaDeMitades();
-        const double masa = 1.99e31;
-        auto esperado = [&](double s2) {
-            const double rd = double(static_cast<float>(std::sqrt(s2)));
-            return static_cast<float>(masa / (rd * rd) * 6.67E-11);
-        };
         for (const ObjetivoVector &o : objetivosVector()) {
             if (!o.disponible)
                 continue;
             QVERIFY(usarObjetivoVector(o.id));
-            campo::Preparado p;
-            const int lanes = campo::lanesDouble();
-            p.n = 1;
-            p.filas = int(cuadrados.size());
-            p.filasPad = (p.filas + lanes - 1) / lanes * lanes;
-            p.dy2 = cuadrados;
-            p.dy2.resize(std::size_t(p.filasPad), 1.0);
-            p.dx2 = {0.0};
-            p.masa = {masa};
-            p.sinDivisor = true;
-            std::vector<float> out(std::size_t(p.filasPad));
-            campo::sumasColumna(p, p.dx2.data(), out.data());
+            const int distintos = pullsDistintos(cuadrados, 1.99e31);
             usarObjetivoVector(0);
-            int distintos = 0;
-            for (int r = 0; r < p.filas; ++r)
-                distintos += out[std::size_t(r)] != esperado(cuadrados[std::size_t(r)]);
             QVERIFY2(distintos == 0, o.nombre.c_str());
         }
     }
