@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the options read, the usage errors, and the program run
 // without a window (exit statuses, what is written and what is not).
+#include "Locales.h"
 #include "Opciones.h"
 
 #include <QtTest>
@@ -13,10 +14,13 @@ struct Resultado
     QString salida, errores;
 };
 
-Resultado correr(const QStringList &args, const QString &carpeta, bool sinDisplay = true)
+Resultado correr(const QStringList &args, const QString &carpeta, bool sinDisplay = true,
+                 const QStringList &variables = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &v : variables)
+        env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
     if (sinDisplay) {
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
@@ -145,6 +149,29 @@ private slots:
         const QImage mapa(dir.filePath("m.bmp"));
         QCOMPARE(mapa.size(), QSize(417, 337));
         QCOMPARE(mapa.pixel(0, 0) | 0xff000000u, 0xffffffffu); // the map's white background
+    }
+
+    // The numbers drawn (the scale marks) are the same in every locale: the
+    // pictures of a Spanish, a Turkish or a German user are the C locale's.
+    void mismosDibujosEnCadaLocale()
+    {
+        LocalesDePrueba locales;
+        QVERIFY2(locales.preparar(), "localedef could not make the test locales");
+        const QString locpath = qEnvironmentVariable("LOCPATH");
+        QTemporaryDir dir;
+        const QStringList salidas{"--semilla", "4", "--estrellas", "25", "--imagen", "i.bmp", "--mapa", "m.bmp",
+                                  "--exportar-tabla", "t.csv"};
+        QCOMPARE(correr(salidas, dir.path(), true, {"LC_ALL=C", "LANG=C"}).estado, 0);
+        const QByteArray imagen = leer(dir.filePath("i.bmp")), tabla = leer(dir.filePath("t.csv"));
+        for (const char *locale : {"es_ES.UTF-8", "tr_TR.UTF-8", "de_DE.UTF-8"}) {
+            QTemporaryDir otro;
+            QStringList variables{QStringLiteral("LANG=") + locale, QStringLiteral("LC_ALL=") + locale};
+            if (!locpath.isEmpty())
+                variables << QStringLiteral("LOCPATH=") + locpath;
+            QCOMPARE(correr(salidas, otro.path(), true, variables).estado, 0);
+            QVERIFY2(leer(otro.filePath("i.bmp")) == imagen, locale);
+            QVERIFY2(leer(otro.filePath("t.csv")) == tabla, locale);
+        }
     }
 
     // A file that cannot be read or written: one line, status 1, and no
