@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fmrInicial.h"
 
+#include "CajaTexto.h"
 #include "ColoresSistema.h"
 #include "Cuentas.h"
 #include "DibujarCampos.h"
@@ -114,7 +115,7 @@ void fmrInicial::crearControles()
 {
     // Made in the window's definition order, which is also their stacking
     // order where boxes overlap. Every control is a child of the window.
-    txttanto = new QLineEdit(this);
+    txttanto = new CajaTexto(this);
     txttanto->setFrame(false);
     txttanto->setReadOnly(true); // a display: typing into it would only blur it
     txttanto->setFont(fuenteSansSerif(true));

@@ -5,6 +5,7 @@
 #include "Campo.h"
 #include "CampoInicial.h"
 #include "BotonComando.h"
+#include "CajaTexto.h"
 #include "Inspeccion.h"
 #include "PantallaProgreso.h"
 #include "Superficie.h"
@@ -25,7 +26,7 @@ class IconoCamara;
 class ListaEstrellasWidget;
 class SelectorCuenta;
 class QLabel;
-class QLineEdit;
+
 class QProgressBar;
 class QPushButton;
 
@@ -71,7 +72,7 @@ public:
     PantallaProgreso &progreso();
 
     // Controls, by their names.
-    QLineEdit *txttanto;
+    CajaTexto *txttanto;
     QProgressBar *ProgressBar1;
     BotonComando *cmdMapa;
     IconoCamara *Picture1;

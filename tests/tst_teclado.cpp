@@ -287,6 +287,30 @@ private slots:
                  QStringLiteral("Color de la estrella: ") + nombreColor(ColorPaleta(w.v.estrellas[3].color)));
     }
 
+    // Every control that takes focus shows it: the surface (once the
+    // keyboard brought it there), the camera and the borderless percentage
+    // box draw a dotted mark over what they show otherwise.
+    void marcasDeFoco()
+    {
+        Ventana w(semilla(13, 10));
+        QVERIFY(QTest::qWaitForWindowActive(&w.v));
+        for (QWidget *c : {static_cast<QWidget *>(w.v.Picture1), static_cast<QWidget *>(w.v.txttanto),
+                           static_cast<QWidget *>(w.v.Espacio)}) {
+            w.v.cmdMasiva->setFocus(Qt::TabFocusReason);
+            const QImage sin = c->grab().toImage();
+            c->setFocus(Qt::TabFocusReason);
+            QVERIFY(c->hasFocus());
+            const QImage con = c->grab().toImage();
+            QVERIFY2(con != sin, c->metaObject()->className());
+        }
+        // The focus the surface gets when the window opens shows nothing.
+        w.v.cmdMasiva->setFocus(Qt::TabFocusReason);
+        w.v.Espacio->setFocus(Qt::OtherFocusReason);
+        QVERIFY(w.v.Espacio->hasFocus());
+        const QImage abierta = w.v.Espacio->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(abierta, w.v.superficie().Image());
+    }
+
     void nombresDeColores()
     {
         QCOMPARE(nombreColor(ColorPaleta(12)), QStringLiteral("rojo"));
