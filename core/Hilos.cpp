@@ -131,8 +131,3 @@ void enParaleloEnOrden(int cuantos, const std::function<void(int)> &calcular,
     if (fallo)
         std::rethrow_exception(fallo);
 }
-
-void enParalelo(int cuantos, const std::function<void(int)> &trabajo)
-{
-    enParaleloEnOrden(cuantos, trabajo, {});
-}

@@ -3,18 +3,15 @@
 
 #include <functional>
 
-// Runs trabajo(i) for every i in 0..cuantos-1 over all cores, each i once,
-// and returns when all are done. An exception thrown by a piece of work (out
-// of memory, a run-time error) stops the rest and is thrown again here, on
-// the caller's thread; a helper thread that cannot be started is the
-// run-time error HiloNoIniciado. Never ends the program.
-void enParalelo(int cuantos, const std::function<void(int)> &trabajo);
-
-// The same over pieces 0..cuantos-1, and alListo(i) on the caller's thread
-// for i = 0, 1, 2, ... in order, each as soon as piece i is done, while the
-// later pieces are still being computed. The caller's thread computes too
-// when it has nothing to report. An exception from alListo stops the run
-// and is thrown again here once every helper has stopped.
+// Runs calcular(i) for every i in 0..cuantos-1 over all cores, each i once,
+// and alListo(i) on the caller's thread for i = 0, 1, 2, ... in order, each
+// as soon as piece i is done, while the later pieces are still being
+// computed; returns when all are reported. The caller's thread computes too
+// when it has nothing to report. An exception thrown by a piece of work (out
+// of memory, a run-time error) or by alListo stops the rest and is thrown
+// again here, on the caller's thread, once every helper has stopped; a
+// helper thread that cannot be started is the run-time error HiloNoIniciado.
+// Never ends the program.
 void enParaleloEnOrden(int cuantos, const std::function<void(int)> &calcular,
                        const std::function<void(int)> &alListo);
 

@@ -18,6 +18,11 @@ EspacioWidget::EspacioWidget(Superficie &superficie, QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
+QPoint EspacioWidget::pixelDe(const QMouseEvent *event)
+{
+    return QPoint(int(std::floor(event->position().x())), int(std::floor(event->position().y())));
+}
+
 QPointF EspacioWidget::mundoEnPixel(QPoint pixel) const
 {
     const Escala &e = m_superficie.escala();
@@ -59,7 +64,7 @@ void EspacioWidget::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_lectura)
         return;
-    const QPoint pixel(int(std::floor(event->position().x())), int(std::floor(event->position().y())));
+    const QPoint pixel = pixelDe(event);
     if (!rect().contains(pixel))
         return;
     const QPointF w = mundoEnPixel(pixel);
@@ -118,16 +123,12 @@ void EspacioWidget::focusOutEvent(QFocusEvent *)
 
 void EspacioWidget::mousePressEvent(QMouseEvent *event)
 {
-    const QPointF pos = event->position();
-    const Escala &e = m_superficie.escala();
-    emit MouseDown(event->button(), event->modifiers(), e.mundoX(std::floor(pos.x())),
-                   e.mundoY(std::floor(pos.y())));
+    const QPointF w = mundoEnPixel(pixelDe(event));
+    emit MouseDown(event->button(), event->modifiers(), float(w.x()), float(w.y()));
 }
 
 void EspacioWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPointF pos = event->position();
-    const Escala &e = m_superficie.escala();
-    emit MouseUp(event->button(), event->modifiers(), e.mundoX(std::floor(pos.x())),
-                 e.mundoY(std::floor(pos.y())));
+    const QPointF w = mundoEnPixel(pixelDe(event));
+    emit MouseUp(event->button(), event->modifiers(), float(w.x()), float(w.y()));
 }

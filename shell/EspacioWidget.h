@@ -42,6 +42,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // The pixel under the pointer (pixels counted from the top-left corner).
+    static QPoint pixelDe(const QMouseEvent *event);
+
     Superficie &m_superficie;
     std::function<QString(float, float)> m_lectura;
     bool m_marcaFoco = false; // shown once the keyboard brought or used the focus

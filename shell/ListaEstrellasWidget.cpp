@@ -19,23 +19,30 @@ int ListaEstrellasWidget::ListIndex() const
     return sel.isEmpty() ? -1 : row(sel.first());
 }
 
+namespace {
 // Only the left button selects; the stock view would let any button do it.
+// Takes the event of another button, so that the view never sees it.
+bool deOtroBoton(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        return false;
+    event->accept();
+    return true;
+}
+} // namespace
+
 void ListaEstrellasWidget::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->accept();
+    if (deOtroBoton(event))
         return;
-    }
     m_cambioEnPulsacion = false;
     QListWidget::mousePressEvent(event);
 }
 
 void ListaEstrellasWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->accept();
+    if (deOtroBoton(event))
         return;
-    }
     m_cambioEnPulsacion = false;
     QListWidget::mouseDoubleClickEvent(event);
 }
@@ -52,10 +59,8 @@ void ListaEstrellasWidget::mouseMoveEvent(QMouseEvent *event)
 
 void ListaEstrellasWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->accept();
+    if (deOtroBoton(event))
         return;
-    }
     QListWidgetItem *item = itemAt(event->position().toPoint());
     QListWidget::mouseReleaseEvent(event);
     // A click on the row already shown shows it again, as any click does.

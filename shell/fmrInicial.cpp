@@ -92,14 +92,13 @@ fmrInicial::fmrInicial(const CampoInicial &inicial, QWidget *parent)
     colorear(this, ColoresSistema::textoTituloInactivo, ColoresSistema::textoSeleccionado);
     crearControles();
     m_progreso = std::make_unique<PantallaProgreso>(ProgressBar1, txttanto);
-    if (inicial.estrellas || inicial.semilla || inicial.tabla) {
-        m_inicial = inicial;
+    m_inicial = inicial;
+    if (inicial.estrellas || inicial.tabla) {
         if (inicial.estrellas)
             Combo1->setCurrentIndex(Combo1->findText(QString::number(*inicial.estrellas)));
         else if (inicial.tabla)
             Combo1->setEditText(QString::number(inicial.tabla->size()));
-        if (inicial.estrellas || inicial.tabla)
-            lblPizarra->setVisible(inicial.tabla ? inicial.tabla->size() >= 100 : *inicial.estrellas >= 100);
+        lblPizarra->setVisible(inicial.tabla ? inicial.tabla->size() >= 100 : *inicial.estrellas >= 100);
     }
     Form_Load();
 }
@@ -270,16 +269,10 @@ void fmrInicial::Form_Load()
     // The field the command line described is the first one only.
     const std::optional<CampoInicial> inicial = std::exchange(m_inicial, std::nullopt);
     ejecutar([&] {
+        // Without a description: the selector's count, seeded from the clock.
         QStringList entradas;
-        if (inicial) {
-            Herramienta::CargarCampo(m_superficie, estrellas, m_azar, *inicial, entradas,
-                                     Herramienta::NumEstrellas(Combo1->currentText()));
-        } else {
-            m_azar.sembrarDelReloj();
-            const int n = Herramienta::NumEstrellas(Combo1->currentText());
-            estrellas.redimensionar(n);
-            Herramienta::Reiniciar(m_superficie, estrellas, m_azar, entradas);
-        }
+        Herramienta::CargarCampo(m_superficie, estrellas, m_azar, inicial.value_or(CampoInicial()), entradas,
+                                 Herramienta::NumEstrellas(Combo1->currentText()));
         lstaestellas->clear();
         lstaestellas->addItems(entradas);
         m_historial.vaciar();
