@@ -18,9 +18,11 @@ struct Preparado
     int filasPad = 0;
     std::vector<double> dx2;  // columns x n, squared column differences
     std::vector<double> dy2;  // n x filasPad, squared row differences
-    std::vector<double> masa; // mass widened to double
-    bool finito = true;       // no difference overflowed single precision
-    bool sinDivisor = false;  // every r^2 lies where the root may leave the divider
+    std::vector<double> masa;  // mass widened to double
+    std::vector<double> masaG; // mass times G, rounded once
+    bool finito = true;        // no difference overflowed single precision
+    bool sinDivisor = false;   // every r^2 lies where the root may leave the divider
+    bool sinDivision = false;  // every pull lies where the division may leave it too
 };
 
 Preparado preparar(const Rejilla &rejilla, const Astros &astros);

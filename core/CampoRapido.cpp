@@ -4,6 +4,7 @@
 #include "CampoLanes.h"
 #include "CampoPlano.h"
 #include "Hilos.h"
+#include "Intensidad.h"
 
 #include <hwy/highway.h>
 #include <hwy/targets.h>
@@ -39,10 +40,15 @@ Preparado preparar(const Rejilla &rejilla, const Astros &astros)
     p.dy2.assign(std::size_t(p.n) * std::size_t(p.filasPad), 1.0);
     p.dx2.resize(std::size_t(rejilla.columnas()) * std::size_t(p.n));
     p.masa.resize(std::size_t(p.n));
+    p.masaG.resize(std::size_t(p.n));
+    double minM = std::numeric_limits<double>::infinity(), maxM = 0;
     double minDy = std::numeric_limits<double>::infinity(), maxDy = 0;
     double minDx = minDy, maxDx = 0;
     for (int k = 0; k < p.n; ++k) {
         p.masa[std::size_t(k)] = astros.m[std::size_t(k)];
+        p.masaG[std::size_t(k)] = p.masa[std::size_t(k)] * kConstanteGravitatoria;
+        minM = std::min(minM, p.masa[std::size_t(k)]);
+        maxM = std::max(maxM, p.masa[std::size_t(k)]);
         for (int r = 0; r < p.filas; ++r) {
             const double d = cuadradoDiferencia(rejilla.ys[std::size_t(r)], astros.y[std::size_t(k)], p.finito);
             p.dy2[std::size_t(k) * std::size_t(p.filasPad) + std::size_t(r)] = d;
@@ -61,6 +67,11 @@ Preparado preparar(const Rejilla &rejilla, const Astros &astros)
     // inside the single range, for the single-precision estimate.
     const double sMin = minDx + minDy, sMax = maxDx + maxDy;
     p.sinDivisor = p.finito && p.n > 0 && sMin >= 0x1p-60 && sMax <= 0x1p120;
+    // And the division: every pull well inside the normal singles (R lies
+    // within a factor 2 of r^2).
+    const double gMin = minM * kConstanteGravitatoria / (2 * sMax);
+    const double gMax = maxM * kConstanteGravitatoria / (sMin / 2);
+    p.sinDivision = p.sinDivisor && minM > 0 && gMin >= 0x1p-120 && gMax <= 0x1p120;
     return p;
 }
 

@@ -7,31 +7,42 @@
 // Every lane gives the bits of the plain steps of Distancia and Intensidad:
 //   s = dx^2 + dy^2 (double), r = single(sqrt(s)), R = double(r)^2,
 //   pull = single((m / R) * G).
-// The division, the products and the sum are done by the very same
-// correctly rounded operations. Only the square root may be reached another
-// way, so that it leaves the divide unit (which the division keeps busy):
+// The sum, the products and (on the divider) the division are the very same
+// correctly rounded operations. The root, and on AVX-512 half of the
+// divisions, are reached another way, to leave the divide unit, which is
+// the bottleneck of this loop:
 //
-// The root without the divider. Where the processor has fused multiply-add,
-// the root g of s comes from an estimate y0 of 1/sqrt(s) (relative error e0
-// below 2^-14 for AVX-512's rsqrt14, 1.5 * 2^-12 for x86's rsqrtps) and
-// coupled Newton steps
-//   g = s y0, h = y0 / 2;  e = 1/2 - g h;  g += g e;  h += h e,
-// each of which turns a relative error e into 3/2 e^2 (plus a few 2^-53 of
-// rounding). Two steps leave |g - sqrt(s)| below 2^-43 sqrt(s), that is below
-// 2^10 units in the last place of the double. Rounding g to single gives the
-// single of the correctly rounded root unless a point halfway between two
-// singles lies between them; every such point is a double whose low 29 bits
-// are 1 followed by 28 zeros. So where g's low 29 bits are farther than
-// kHolgura = 2^14 units from that pattern, single(g) is single(sqrt(s)); a
-// vector with any lane nearer (about one lane in 16000) takes the divider's
-// root instead. The estimate needs s inside the single range: the caller
-// checks that every s lies in [2^-60, 2^120] (Preparado::sinDivisor) and
-// takes the divider's root otherwise.
+// The root without the divider. From an estimate y0 of 1/sqrt(s) (relative
+// error below 2^-14 for AVX-512's rsqrt14, below 1.5 * 2^-12 + 2^-24 for x86's
+// single rsqrtps of the single nearest s) coupled Newton steps
+//   g = s y0, h = y0 / 2;  e = 1/2 - g h;  g += g e;  h += h e
+// turn a relative error d into 3/2 d^2 plus a few 2^-53: one step from
+// rsqrt14, two from rsqrtps leave |g - sqrt(s)| < 2^-27 sqrt(s). Let t be g
+// cut to single (its low 29 bits cleared) and u the single's unit at t.
+// Then sqrt(s) lies within u/4 of [t, t + u), so the single nearest it is t
+// or t + u (at a power of two the single below t is t - u/2, and the point
+// halfway to it, t - u/4, is still out of reach), and it is t + u exactly
+// when sqrt(s) > t + u/2. That midpoint has 25 significant bits, its square
+// 50, so mid^2 - s by one multiply-add has the sign of the exact difference
+// (and is +0 on a tie, where the even one of t and t + u wins; see
+// kEmpateAparte).
+// This needs s where single(sqrt(s)) is a normal single and the estimate
+// is valid: the caller checks that every s lies in [2^-60, 2^120]
+// (Preparado::sinDivisor) and takes the divider's root otherwise.
 //
-// Whether a lane takes its root this way is a matter of speed, chosen per
-// instruction set below (kModoA, kModoB): on AVX-512 every lane does, on AVX2
-// half of them (its estimate is a single-precision one, and the conversions
-// cost as much as the divider saves), elsewhere none.
+// The division without the divider (AVX-512 only; the kernel keeps half of
+// the divisions on the divider, so that it and the multiply-add units work
+// side by side). y1 = y0 + y0 e is 1/sqrt(s) within 2^-27, so r0 = y1^2 is
+// 1/R within 2^-22.8 (R and s differ by at most 2^-23 of R). One Newton step
+// e' = 1 - R r0, r1 = r0 + r0 e' leaves 2^-45.6, and p = (m G) r1 lies within
+// 2^-45.4 of the exact m G / R, which the plain steps' double t reaches
+// within 2 * 2^-53; so p and t are less than 2^8 units in the last place
+// apart. Rounding to single changes only at a point halfway between two
+// singles, a double whose low 29 bits are 1 followed by 28 zeros; where p
+// is more than kHolgura = 2^10 units from that pattern, single(p) =
+// single(t). A vector with a lane nearer (about one lane in 2^18) takes the
+// divider's steps. This needs t where the singles are normal: the caller
+// checks the pulls' bounds (Preparado::sinDivision).
 
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "LanesHwy.cpp"
@@ -69,55 +80,115 @@ HWY_INLINE VF IntensidadExacta(VD dx2, VD m, const double *dy2)
     return hn::DemoteTo(df, hn::Mul(q, hn::Set(dd, kConstanteGravitatoria)));
 }
 
-constexpr std::uint64_t kHolgura = 1u << 14;
-
-// Lanes whose double lies within kHolgura units in the last place of a point
-// halfway between two singles.
-HWY_INLINE hn::Mask<DU> CercaDeMitad(VD v)
-{
-    const DU du;
-    const auto bajos = hn::And(hn::Sub(hn::BitCast(du, v), hn::Set(du, (1ull << 28) - kHolgura)),
-                               hn::Set(du, (1ull << 29) - 1));
-    return hn::Not(hn::Gt(bajos, hn::Set(du, 2 * kHolgura)));
-}
-
-// An estimate of 1/sqrt(s): AVX-512 has one for doubles (14 bits); elsewhere
-// it comes from the single-precision one.
+// An estimate of 1/sqrt(s): AVX-512 has one for doubles (14 bits); the other
+// x86 sets take it from the single-precision one (12 bits), which needs one
+// more Newton step. Other processors keep the root on the divider (kModoA).
+#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
+constexpr int kPasosNewton = 1;
 HWY_INLINE VD EstimacionRaizInversa(VD s)
 {
-#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
     return VD{_mm512_rsqrt14_pd(s.raw)};
+}
 #else
+constexpr int kPasosNewton = 2;
+HWY_INLINE VD EstimacionRaizInversa(VD s)
+{
     return hn::PromoteTo(DD(), hn::ApproximateReciprocalSqrt(hn::DemoteTo(DF(), s)));
+}
 #endif
+
+// How a tie (mid^2 = s, the even one of t and t + u wins) is settled: on
+// AVX-512, where 512-bit shifts have one port and compares another, by
+// sending the vector to the divider's root; elsewhere in the lanes.
+#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
+constexpr bool kEmpateAparte = true;
+#else
+constexpr bool kEmpateAparte = false;
+#endif
+
+// single(sqrt(s)) as a double, without the divider (see the opening
+// comment); y1 gets 1/sqrt(s) within 2^-27 (with one Newton step), empate
+// the lanes with a tie left to the caller.
+HWY_INLINE VD RaizSingle(VD s, VD &y1, hn::Mask<DD> &empate)
+{
+    const DD dd;
+    const DU du;
+    const VD y0 = EstimacionRaizInversa(s);
+    const VD medio = hn::Set(dd, 0.5);
+    VD g = hn::Mul(s, y0);
+    VD h = hn::Mul(medio, y0);
+    VD e = hn::NegMulAdd(g, h, medio);
+    g = hn::MulAdd(g, e, g);
+    if constexpr (kPasosNewton == 2) {
+        h = hn::MulAdd(h, e, h);
+        e = hn::NegMulAdd(g, h, medio);
+        g = hn::MulAdd(g, e, g);
+    }
+    y1 = hn::MulAdd(y0, e, y0);
+    const auto corte = hn::AndNot(hn::Set(du, (1ull << 29) - 1), hn::BitCast(du, g));
+    const VD mitad = hn::BitCast(dd, hn::Or(corte, hn::Set(du, 1ull << 28)));
+    const VD d = hn::MulSub(mitad, mitad, s);
+    const auto arriba = hn::Add(corte, hn::Set(du, 1ull << 29));
+    if constexpr (kEmpateAparte) {
+        empate = hn::Eq(d, hn::Zero(dd));
+        return hn::BitCast(dd, hn::IfThenElse(hn::RebindMask(du, hn::Lt(d, hn::Zero(dd))), arriba, corte));
+    } else {
+        // Up when d < 0, or on a tie (d = +0, never -0) when t is odd: the
+        // sign of bits(d) - (t odd) as an integer.
+        empate = hn::FirstN(dd, 0);
+        const auto impar = hn::And(hn::ShiftRight<29>(corte), hn::Set(du, 1));
+        const auto signo = hn::ShiftRight<63>(hn::Sub(hn::BitCast(du, d), impar));
+        return hn::BitCast(dd, hn::Add(corte, hn::ShiftLeft<29>(signo)));
+    }
 }
 
-// The same singles as IntensidadExacta with the root off the divider; see
-// the opening comment.
-HWY_INLINE VF IntensidadRaizAproximada(VD dx2, VD m, const double *dy2)
+// The exact steps with the root off the divider.
+HWY_INLINE VF IntensidadRaizSingle(VD dx2, VD m, const double *dy2)
+{
+    const DD dd;
+    const DF df;
+    const VD s = hn::Add(dx2, hn::LoadU(dd, dy2));
+    VD y1;
+    hn::Mask<DD> empate;
+    VD rd = RaizSingle(s, y1, empate);
+    if constexpr (kEmpateAparte)
+        if (HWY_UNLIKELY(!hn::AllFalse(dd, empate)))
+            rd = hn::PromoteTo(dd, hn::DemoteTo(df, hn::Sqrt(s)));
+    const VD q = hn::Div(m, hn::Mul(rd, rd));
+    return hn::DemoteTo(df, hn::Mul(q, hn::Set(dd, kConstanteGravitatoria)));
+}
+
+constexpr std::uint64_t kHolgura = 1u << 10;
+
+// Root and division off the divider; mG is the mass times G.
+HWY_INLINE VF IntensidadSinDivisor(VD dx2, VD m, VD mG, const double *dy2)
 {
     const DD dd;
     const DF df;
     const DU du;
     const VD s = hn::Add(dx2, hn::LoadU(dd, dy2));
-    const VD y0 = EstimacionRaizInversa(s);
-    const VD medio = hn::Set(dd, 0.5);
-    VD g = hn::Mul(s, y0);
-    VD h = hn::Mul(medio, y0);
-    const VD e = hn::NegMulAdd(g, h, medio);
-    g = hn::MulAdd(g, e, g);
-    h = hn::MulAdd(h, e, h);
-    g = hn::MulAdd(g, hn::NegMulAdd(g, h, medio), g);
-    if (HWY_UNLIKELY(!hn::AllFalse(du, CercaDeMitad(g))))
-        g = hn::Sqrt(s);
-    const VD rd = hn::PromoteTo(dd, hn::DemoteTo(df, g));
-    const VD q = hn::Div(m, hn::Mul(rd, rd));
-    return hn::DemoteTo(df, hn::Mul(q, hn::Set(dd, kConstanteGravitatoria)));
+    VD y1;
+    hn::Mask<DD> empate;
+    const VD rd = RaizSingle(s, y1, empate);
+    const VD R = hn::Mul(rd, rd);
+    const VD r0 = hn::Mul(y1, y1);
+    const VD r1 = hn::MulAdd(r0, hn::NegMulAdd(R, r0, hn::Set(dd, 1.0)), r0);
+    const VD p = hn::Mul(mG, r1);
+    // Lanes within kHolgura units of a point halfway between two singles.
+    const auto corrido = hn::Add(hn::BitCast(du, p), hn::Set(du, (1ull << 28) + kHolgura));
+    const auto cerca = hn::Eq(hn::And(corrido, hn::Set(du, ((1ull << 29) - 1) & ~(2 * kHolgura - 1))), hn::Zero(du));
+    if (HWY_UNLIKELY(!hn::AllFalse(dd, hn::Or(hn::RebindMask(dd, cerca), empate))))
+        return IntensidadExacta(dx2, m, dy2);
+    return hn::DemoteTo(df, p);
 }
 
-// How a lane reaches its pull: 0 all on the divider, 1 the root off it.
+// How a lane reaches its pull: 0 all on the divider, 1 the root off it,
+// 2 the root and the division off it. Measured: on AVX-512 half the chains
+// in each mode keep the divider and the multiply-add units equally busy; on
+// AVX2 the root's steps cost as much as the divider saves beyond half the
+// chains; on 128-bit vectors not even that.
 #if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
-constexpr int kModoA = 1, kModoB = 1;
+constexpr int kModoA = 2, kModoB = 1;
 #elif HWY_ARCH_X86 && HWY_TARGET == HWY_AVX2
 constexpr int kModoA = 1, kModoB = 0;
 #else
@@ -125,10 +196,12 @@ constexpr int kModoA = 0, kModoB = 0;
 #endif
 
 template <int kModo>
-HWY_INLINE VF Intensidad(VD dx2, VD m, const double *dy2)
+HWY_INLINE VF Intensidad(VD dx2, VD m, VD mG, const double *dy2)
 {
-    if constexpr (kModo == 1)
-        return IntensidadRaizAproximada(dx2, m, dy2);
+    if constexpr (kModo == 2)
+        return IntensidadSinDivisor(dx2, m, mG, dy2);
+    else if constexpr (kModo == 1)
+        return IntensidadRaizSingle(dx2, m, dy2);
     else
         return IntensidadExacta(dx2, m, dy2);
 }
@@ -190,11 +263,12 @@ void SumasColumna(const Preparado &p, const double *dx2, float *out)
         for (int k = 0; k < p.n; ++k) {
             const VD vdx = hn::Set(dd, dx2[k]);
             const VD vm = hn::Set(dd, p.masa[std::size_t(k)]);
+            const VD vmG = hn::Set(dd, p.masaG[std::size_t(k)]);
             const double *f = dy2De(p, k, r0);
-            a = hn::Add(a, Intensidad<A>(vdx, vm, f));
-            b = hn::Add(b, Intensidad<B>(vdx, vm, f + N));
-            c = hn::Add(c, Intensidad<A>(vdx, vm, f + 2 * N));
-            d = hn::Add(d, Intensidad<B>(vdx, vm, f + 3 * N));
+            a = hn::Add(a, Intensidad<A>(vdx, vm, vmG, f));
+            b = hn::Add(b, Intensidad<B>(vdx, vm, vmG, f + N));
+            c = hn::Add(c, Intensidad<A>(vdx, vm, vmG, f + 2 * N));
+            d = hn::Add(d, Intensidad<B>(vdx, vm, vmG, f + 3 * N));
         }
         hn::StoreU(a, df, out + r0);
         hn::StoreU(b, df, out + r0 + N);
@@ -206,17 +280,24 @@ void SumasColumna(const Preparado &p, const double *dx2, float *out)
         for (int k = 0; k < p.n; ++k) {
             const VD vdx = hn::Set(dd, dx2[k]);
             const VD vm = hn::Set(dd, p.masa[std::size_t(k)]);
-            a = hn::Add(a, bloque % 2 == 0 ? Intensidad<A>(vdx, vm, dy2De(p, k, r0))
-                                           : Intensidad<B>(vdx, vm, dy2De(p, k, r0)));
+            const VD vmG = hn::Set(dd, p.masaG[std::size_t(k)]);
+            a = hn::Add(a, bloque % 2 == 0 ? Intensidad<A>(vdx, vm, vmG, dy2De(p, k, r0))
+                                           : Intensidad<B>(vdx, vm, vmG, dy2De(p, k, r0)));
         }
         hn::StoreU(a, df, out + r0);
     }
 }
 
+// The modes the table allows: the root off the divider needs every r^2 in
+// range, the division off it also the pulls.
+constexpr int kModoASinDivision = kModoA < 1 ? kModoA : 1;
+
 void SumasColumnaHwy(const Preparado &p, const double *dx2, float *out)
 {
-    if (p.sinDivisor)
+    if (p.sinDivisor && p.sinDivision)
         SumasColumna<kModoA, kModoB>(p, dx2, out);
+    else if (p.sinDivisor)
+        SumasColumna<kModoASinDivision, kModoB>(p, dx2, out);
     else
         SumasColumna<0, 0>(p, dx2, out);
 }
@@ -247,9 +328,10 @@ void GanadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, 
         for (int k = 0; k < p.n; ++k) {
             const VD vdx = hn::Set(dd, dx2[k]);
             const VD vm = hn::Set(dd, p.masa[std::size_t(k)]);
+            const VD vmG = hn::Set(dd, p.masaG[std::size_t(k)]);
             const double *f = dy2De(p, k, r0);
-            Competir(maxA, sumA, ganA, Intensidad<A>(vdx, vm, f), k);
-            Competir(maxB, sumB, ganB, Intensidad<B>(vdx, vm, f + N), k);
+            Competir(maxA, sumA, ganA, Intensidad<A>(vdx, vm, vmG, f), k);
+            Competir(maxB, sumB, ganB, Intensidad<B>(vdx, vm, vmG, f + N), k);
         }
         hn::StoreU(ganA, di, out + r0);
         hn::StoreU(sumA, df, control + r0);
@@ -261,7 +343,9 @@ void GanadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, 
         VI ganador = hn::Set(di, -1);
         for (int k = 0; k < p.n; ++k)
             Competir(maximo, suma, ganador,
-                     Intensidad<B>(hn::Set(dd, dx2[k]), hn::Set(dd, p.masa[std::size_t(k)]), dy2De(p, k, r0)), k);
+                     Intensidad<B>(hn::Set(dd, dx2[k]), hn::Set(dd, p.masa[std::size_t(k)]),
+                                   hn::Set(dd, p.masaG[std::size_t(k)]), dy2De(p, k, r0)),
+                     k);
         hn::StoreU(ganador, di, out + r0);
         hn::StoreU(suma, df, control + r0);
     }
@@ -269,8 +353,10 @@ void GanadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, 
 
 void GanadoresColumnaHwy(const Preparado &p, const double *dx2, std::int32_t *out, float *control)
 {
-    if (p.sinDivisor)
+    if (p.sinDivisor && p.sinDivision)
         GanadoresColumna<kModoA, kModoB>(p, dx2, out, control);
+    else if (p.sinDivisor)
+        GanadoresColumna<kModoASinDivision, kModoB>(p, dx2, out, control);
     else
         GanadoresColumna<0, 0>(p, dx2, out, control);
 }

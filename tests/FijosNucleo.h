@@ -39,26 +39,55 @@ inline bool mismosBits(const void *a, const void *b, std::size_t n)
     return std::memcmp(a, b, n) == 0;
 }
 
-// Squared distances whose roots lie just beside points halfway between two
-// singles (three in four) or beside singles, where a root reached another
+// Squared distances whose roots lie on or just beside points halfway between
+// two singles (three in four) or beside singles, where a root reached another
 // way than the divider's could round the wrong way.
 inline std::vector<double> cuadradosCercaDeMitades()
 {
     std::mt19937_64 motor(2026);
     std::vector<double> cuadrados;
     for (int i = 0; i < 4000; ++i) {
-        const float base = 0.75f + float(motor() % 9000) + float(motor() % 64) / 64.0f;
+        float base = 0.75f + float(motor() % 9000) + float(motor() % 64) / 64.0f;
+        // Every eighth root exactly halfway (a tie, settled to the even
+        // single): above an even single, or above an odd one.
+        const bool empate = i % 8 == 1;
+        if (empate && i % 16 == 9)
+            base = std::nextafter(base, 1e9f);
         const double mitad = (double(base) + double(std::nextafter(base, 1e9f))) / 2;
-        const double desvio = (double(motor() % 40001) - 20000) * 0x1p-53;
+        const double desvio = empate ? 0 : (double(motor() % 40001) - 20000) * 0x1p-53;
         const double r = i % 4 == 3 ? double(base) * (1 + desvio) : mitad * (1 + desvio);
         cuadrados.push_back(r * r);
     }
     return cuadrados;
 }
 
+// Squared distances of single roots (so the root itself is exact) at which
+// the pull of a star of this mass lies within 2^7 units in the last place of
+// a point halfway between two singles, where a quotient reached without the
+// divider could round the wrong way; each followed by an ordinary one.
+inline std::vector<double> cuadradosConPullCercaDeMitad(double masa, int cuantos)
+{
+    std::vector<double> cuadrados;
+    float r = 100.0f;
+    while (int(cuadrados.size()) < 2 * cuantos) {
+        r = std::nextafter(r, 1e9f);
+        const double R = double(r) * double(r);
+        const double pull = masa / R * 6.67E-11;
+        std::uint64_t bits;
+        std::memcpy(&bits, &pull, sizeof bits);
+        const std::uint64_t bajos = bits & ((1ull << 29) - 1);
+        if (bajos + 128 - (1ull << 28) < 256) {
+            cuadrados.push_back(R);
+            cuadrados.push_back(double(r + 0.5f) * double(r + 0.5f));
+        }
+    }
+    return cuadrados;
+}
+
 // How many of the pulls of one star of this mass at the roots of these
 // squared distances the fast path's lanes (at the instruction set in use,
-// with the root allowed off the divider) get other than the plain steps.
+// with the root and the division allowed off the divider) get other than
+// the plain steps.
 inline int pullsDistintos(const std::vector<double> &cuadrados, double masa)
 {
     campo::Preparado p;
@@ -70,7 +99,9 @@ inline int pullsDistintos(const std::vector<double> &cuadrados, double masa)
     p.dy2.resize(std::size_t(p.filasPad), 1.0);
     p.dx2 = {0.0};
     p.masa = {masa};
+    p.masaG = {masa * 6.67E-11};
     p.sinDivisor = true;
+    p.sinDivision = true;
     std::vector<float> out(std::size_t(p.filasPad));
     campo::sumasColumna(p, p.dx2.data(), out.data());
     int distintos = 0;

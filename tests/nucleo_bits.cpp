@@ -55,13 +55,13 @@ void comparar(const Caso &c)
     anotar(c.ganadores == g2, objetivo + " winners " + c.nombre);
 }
 
-// Roots just beside the points halfway between two singles, where a root
-// reached another way than the divider's could round the wrong way.
-void raicesCercaDeMitades()
+// Roots, and pulls, just beside the points halfway between two singles,
+// where a root or a quotient reached another way than the divider's could
+// round the wrong way.
+void cercaDeMitades(const std::vector<double> &raices, const std::vector<double> &pulls)
 {
-    const std::vector<double> cuadrados = cuadradosCercaDeMitades();
-    const int distintos = pullsDistintos(cuadrados, 1.99e31);
-    anotar(distintos == 0, objetivoVectorActual() + " roots beside halfway points");
+    anotar(pullsDistintos(raices, 1.99e31) == 0, objetivoVectorActual() + " roots beside halfway points");
+    anotar(pullsDistintos(pulls, 1.99e31) == 0, objetivoVectorActual() + " pulls beside halfway points");
 }
 
 } // namespace
@@ -81,6 +81,8 @@ int main()
         libres.m[k] = float(4.975E+29 + double(sacar()) * 1.98E+32);
     }
     campos.emplace_back("free positions", libres);
+    const std::vector<double> raices = cuadradosCercaDeMitades();
+    const std::vector<double> pulls = cuadradosConPullCercaDeMitad(1.99e31, 16);
     std::vector<Caso> casos;
     for (const auto &[nombre, a] : campos)
         for (float paso : {25.0f, 50.0f})
@@ -94,7 +96,7 @@ int main()
         }
         for (const Caso &c : casos)
             comparar(c);
-        raicesCercaDeMitades();
+        cercaDeMitades(raices, pulls);
         usarObjetivoVector(0);
     }
     std::printf("%d passed, %d failed, %d skipped\n", aprobadas, fallidas, saltadas);

@@ -107,13 +107,21 @@ private slots:
         }
     }
 
-    // The root without the divider, at roots just beside the points halfway
-    // between two singles (where an approximate root could round the wrong
-    // way) and at ordinary ones, at every instruction set: the pull equals
-    // the plain steps' bit for bit.
-    void raicesCercaDeMitades()
+    // The root and the quotient without the divider, at roots just beside
+    // the points halfway between two singles (where an approximate root
+    // could round the wrong way), at pulls just beside them (the same for an
+    // approximate quotient), and at ordinary ones, at every instruction set:
+    // the pull equals the plain steps' bit for bit.
+    void cercaDeMitades_data()
     {
-        const std::vector<double> cuadrados = cuadradosCercaDeMitades();
+        QTest::addColumn<std::vector<double>>("cuadrados");
+        QTest::newRow("roots") << cuadradosCercaDeMitades();
+        QTest::newRow("pulls") << cuadradosConPullCercaDeMitad(1.99e31, 16);
+    }
+
+    void cercaDeMitades()
+    {
+        QFETCH(std::vector<double>, cuadrados);
         for (const ObjetivoVector &o : objetivosVector()) {
             if (!o.disponible)
                 continue;
