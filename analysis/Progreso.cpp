@@ -7,7 +7,11 @@
 #include <cmath>
 #include <limits>
 
-QString textoProgreso(std::int32_t valor, std::int32_t maximo)
+namespace {
+// The text of the last report of this thread: a run writes the same few
+// texts tens of thousands of times, so each is made once and handed on by
+// reference (no count of owners to touch a point).
+const QString &textoProgresoGuardado(std::int32_t valor, std::int32_t maximo)
 {
     std::int32_t producto;
     if (__builtin_mul_overflow(valor, std::int32_t(100), &producto))
@@ -16,8 +20,6 @@ QString textoProgreso(std::int32_t valor, std::int32_t maximo)
         throw ErrorEjecucion(producto == 0 ? ErrorEjecucion::OperacionNoValida
                                            : ErrorEjecucion::DivisionPorCero);
     const double p = std::floor(double(producto) / double(maximo) + 1);
-    // A run writes the same few texts tens of thousands of times: make each
-    // one once.
     thread_local double ultimoP = std::numeric_limits<double>::quiet_NaN();
     thread_local QString ultimoTexto;
     if (!(p == ultimoP)) {
@@ -25,6 +27,12 @@ QString textoProgreso(std::int32_t valor, std::int32_t maximo)
         ultimoTexto = QStringLiteral("Realizado: ") + textoDouble(p) + QLatin1Char('%');
     }
     return ultimoTexto;
+}
+} // namespace
+
+QString textoProgreso(std::int32_t valor, std::int32_t maximo)
+{
+    return textoProgresoGuardado(valor, maximo);
 }
 
 void Progreso(const std::int32_t &minimo, const std::int32_t &maximo, const std::int32_t &valor,
@@ -36,8 +44,7 @@ void Progreso(const std::int32_t &minimo, const std::int32_t &maximo, const std:
     if (valor != contador)
         return;
     indicador.refrescarTexto();
-    const QString texto = textoProgreso(valor, maximo);
-    indicador.fijarTexto(texto);
+    indicador.fijarTexto(textoProgresoGuardado(valor, maximo));
     if (contador == std::numeric_limits<std::int32_t>::max())
         throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
     ++contador;

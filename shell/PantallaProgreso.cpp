@@ -33,7 +33,9 @@ void PantallaProgreso::refrescarTexto()
 
 void PantallaProgreso::fijarTexto(const QString &texto)
 {
-    m_texto = texto;
+    // Most reports bring the very text already held.
+    if (!m_texto.isSharedWith(texto))
+        m_texto = texto;
 }
 
 void PantallaProgreso::quizaVolcar()
