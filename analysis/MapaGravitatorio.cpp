@@ -49,10 +49,10 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
     std::vector<std::int16_t> grises(std::size_t(puntos), 255);
     if (astros.cuenta() > 0)
         nivelesGris(S.data(), puntos, maximo, minimo, grises.data());
-    for (std::int32_t j = 0; j < puntos; ++j) {
-        const int g = grises[std::size_t(j)];
-        espacio.PSet(rejilla.xs[std::size_t(j / filas)], rejilla.ys[std::size_t(j % filas)], ColorRgb(g, g, g));
-    }
+    std::vector<QRgb> colores(static_cast<std::size_t>(puntos));
+    for (std::size_t j = 0; j < colores.size(); ++j)
+        colores[j] = ColorRgb(grises[j], grises[j], grises[j]);
+    espacio.PSetRejilla(rejilla.xs, rejilla.ys, colores.data());
     indicador.fijarValor(0);
 }
 

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 // The face used where the program asks for an empty face name.
@@ -59,6 +60,25 @@ void Superficie::PSet(float x, float y, QRgb c)
     const long long row = m_escala.fila(y);
     if (m_escala.dentro(col, row))
         reinterpret_cast<QRgb *>(m_image.scanLine(int(row)))[col] = c;
+}
+
+void Superficie::PSetRejilla(std::span<const float> xs, std::span<const float> ys, const QRgb *colores)
+{
+    if (xs.empty() || ys.empty())
+        return;
+    std::vector<long long> filas(ys.size());
+    for (std::size_t r = 0; r < ys.size(); ++r)
+        filas[r] = m_escala.fila(ys[r]);
+    uchar *bits = m_image.bits();
+    const qsizetype porLinea = m_image.bytesPerLine();
+    for (std::size_t c = 0; c < xs.size(); ++c) {
+        const long long col = m_escala.columna(xs[c]);
+        for (std::size_t r = 0; r < ys.size(); ++r, ++colores)
+            if (m_escala.dentro(col, filas[r]))
+                reinterpret_cast<QRgb *>(bits + filas[r] * porLinea)[col] = *colores;
+    }
+    m_actualX = xs.back();
+    m_actualY = ys.back();
 }
 
 void Superficie::Print(double v)

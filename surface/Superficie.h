@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <span>
 
 // One of the line objects that lie above the drawing (the star marker). Its
 // ends are world coordinates; it is painted over the image on screen and is
@@ -50,6 +51,10 @@ public:
     // Colours the one pixel under (x, y); a point outside changes nothing.
     // The current point becomes (x, y).
     void PSet(float x, float y, QRgb c);
+    // PSet on every point of a grid, column by column (each x of xs with
+    // every y of ys), point i in colores[i]: the same pixels and current
+    // point, with each column's and row's pixel found once.
+    void PSetRejilla(std::span<const float> xs, std::span<const float> ys, const QRgb *colores);
     // Writes the number text of v (a blank before a non-negative number) with
     // its top-left corner at the current point, in ForeColor and the font.
     void Print(double v);

@@ -67,6 +67,48 @@ private slots:
         QCOMPARE(pixel(s, 0, 0), qRgb(1, 2, 3) & 0xffffff);
     }
 
+    // A whole grid plotted at once gives the pixels and the current point of
+    // one PSet a point, in the same order: points outside, points sharing a
+    // pixel (the later one wins), a mirrored view.
+    void psetRejillaComoPSet_data()
+    {
+        QTest::addColumn<QRectF>("vista");
+        QTest::addColumn<float>("paso");
+        QTest::newRow("reset view, map step") << QRectF(-3127.5, 2527.5, 6255, -5055) << 25.0f;
+        QTest::newRow("zoomed, grid beyond the area") << QRectF(-100, 80, 150, -120) << 7.0f;
+        QTest::newRow("zoomed out, points share pixels") << QRectF(-90000, 70000, 180000, -140000) << 25.0f;
+        QTest::newRow("mirrored") << QRectF(3000, -2500, -6000, 5000) << 50.0f;
+    }
+
+    void psetRejillaComoPSet()
+    {
+        QFETCH(QRectF, vista);
+        QFETCH(float, paso);
+        Superficie uno, todos;
+        for (Superficie *s : {&uno, &todos}) {
+            vistaInicial(*s);
+            s->Scale(float(vista.left()), float(vista.top()), float(vista.right()), float(vista.bottom()));
+        }
+        std::vector<float> xs, ys;
+        for (float x = -3127.5f; x <= 3127.5f; x += paso)
+            xs.push_back(x);
+        for (float y = 2527.5f; y >= -2527.5f; y -= paso)
+            ys.push_back(y);
+        std::vector<QRgb> colores;
+        for (std::size_t i = 0; i < xs.size() * ys.size(); ++i)
+            colores.push_back(qRgb(int(i % 251), int(i / 251 % 256), int(i / 64000)));
+        std::size_t i = 0;
+        for (float x : xs)
+            for (float y : ys)
+                uno.PSet(x, y, colores[i++]);
+        todos.PSetRejilla(xs, ys, colores.data());
+        QCOMPARE(todos.Image(), uno.Image());
+        // The current point: a number written at it lands in the same place.
+        uno.Print(7);
+        todos.Print(7);
+        QCOMPARE(todos.Image(), uno.Image());
+    }
+
     void backColorLimpia()
     {
         Superficie s;
