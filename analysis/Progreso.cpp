@@ -19,7 +19,15 @@ const QString &textoProgresoGuardado(std::int32_t valor, std::int32_t maximo)
     if (maximo == 0)
         throw ErrorEjecucion(producto == 0 ? ErrorEjecucion::OperacionNoValida
                                            : ErrorEjecucion::DivisionPorCero);
-    const double p = std::floor(double(producto) / double(maximo) + 1);
+    // Int(producto / maximo + 1) in doubles is the integer floor plus one:
+    // a quotient of 32-bit integers that is not whole lies at least
+    // 1/|maximo| from a whole number, and its rounding (and that of adding 1)
+    // stays below 2^-15/|maximo|. The integer way spares a library call a
+    // point.
+    std::int64_t cociente = std::int64_t(producto) / std::int64_t(maximo);
+    if (std::int64_t(producto) % std::int64_t(maximo) != 0 && ((producto < 0) != (maximo < 0)))
+        --cociente;
+    const double p = double(cociente + 1);
     thread_local double ultimoP = std::numeric_limits<double>::quiet_NaN();
     thread_local QString ultimoTexto;
     if (!(p == ultimoP)) {

@@ -3,8 +3,11 @@
 #include "ErrorEjecucion.h"
 #include "Progreso.h"
 #include "Registro.h"
+#include "TextoNumero.h"
 
 #include <QtTest>
+#include <cmath>
+#include <random>
 
 
 class TstProgreso : public QObject
@@ -41,6 +44,28 @@ private slots:
         QCOMPARE(ind.valor, float(valor));
         QCOMPARE(ind.refrescos, 1);
         QVERIFY(ind.refrescoAntesDeTexto);
+    }
+
+    // The text follows Int(valor * 100 / maximo + 1) worked in doubles, for
+    // values and maxima of either sign and of every size.
+    void porcentajeComoEnDobles()
+    {
+        std::mt19937 motor(11);
+        auto texto = [](std::int32_t valor, std::int32_t maximo) {
+            const double p = std::floor(double(valor * 100) / double(maximo) + 1);
+            return QStringLiteral("Realizado: ") + textoDouble(p) + QLatin1Char('%');
+        };
+        for (int i = 0; i < 200000; ++i) {
+            const int escala = int(motor() % 31);
+            std::int32_t maximo = std::int32_t(motor() >> escala) * (motor() % 2 ? 1 : -1);
+            if (maximo == 0)
+                maximo = 1;
+            const std::int32_t valor = std::int32_t(motor() % 42949673) - 21474836;
+            QCOMPARE(textoProgreso(valor, maximo), texto(valor, maximo));
+        }
+        for (std::int32_t maximo : {1, -1, 3, 7, 50953, 12852, 2147483647, -2147483647 - 1})
+            for (std::int32_t valor : {0, 1, -1, 21474836, -21474836, 509, 510, 50952})
+                QCOMPARE(textoProgreso(valor, maximo), texto(valor, maximo));
     }
 
     void contadorDistintoNoEscribe()
