@@ -22,11 +22,25 @@
 namespace campo {
 
 namespace {
-double cuadradoDiferencia(float a, float b, bool &finito)
+// The squared differences |single(v - fijo)|^2 of a run of coordinates and
+// one more (the sign of a difference does not change its rounding), with
+// their extremes; false if one overflowed the singles. Written so that the
+// compiler can put it in vector lanes.
+bool cuadrados(const float *varios, int n, float fijo, double *destino, double &minimo, double &maximo)
 {
-    const float d = std::fabs(static_cast<float>(double(a) - double(b)));
-    finito = finito && std::isfinite(d);
-    return double(d) * double(d);
+    bool finito = true;
+    double menor = minimo, mayor = maximo;
+    for (int i = 0; i < n; ++i) {
+        const float d = std::fabs(static_cast<float>(double(varios[i]) - double(fijo)));
+        finito &= d <= std::numeric_limits<float>::max();
+        const double q = double(d) * double(d);
+        destino[i] = q;
+        menor = q < menor ? q : menor;
+        mayor = q > mayor ? q : mayor;
+    }
+    minimo = menor;
+    maximo = mayor;
+    return finito;
 }
 } // namespace
 
@@ -49,20 +63,12 @@ Preparado preparar(const Rejilla &rejilla, const Astros &astros)
         p.masaG[std::size_t(k)] = p.masa[std::size_t(k)] * kConstanteGravitatoria;
         minM = std::min(minM, p.masa[std::size_t(k)]);
         maxM = std::max(maxM, p.masa[std::size_t(k)]);
-        for (int r = 0; r < p.filas; ++r) {
-            const double d = cuadradoDiferencia(rejilla.ys[std::size_t(r)], astros.y[std::size_t(k)], p.finito);
-            p.dy2[std::size_t(k) * std::size_t(p.filasPad) + std::size_t(r)] = d;
-            minDy = std::min(minDy, d);
-            maxDy = std::max(maxDy, d);
-        }
+        p.finito &= cuadrados(rejilla.ys.data(), p.filas, astros.y[std::size_t(k)],
+                              &p.dy2[std::size_t(k) * std::size_t(p.filasPad)], minDy, maxDy);
     }
     for (int c = 0; c < rejilla.columnas(); ++c)
-        for (int k = 0; k < p.n; ++k) {
-            const double d = cuadradoDiferencia(rejilla.xs[std::size_t(c)], astros.x[std::size_t(k)], p.finito);
-            p.dx2[std::size_t(c) * std::size_t(p.n) + std::size_t(k)] = d;
-            minDx = std::min(minDx, d);
-            maxDx = std::max(maxDx, d);
-        }
+        p.finito &= cuadrados(astros.x.data(), p.n, rejilla.xs[std::size_t(c)],
+                              &p.dx2[std::size_t(c) * std::size_t(p.n)], minDx, maxDx);
     // Where the root may be reached without the divider: every r^2 well
     // inside the single range, for the single-precision estimate.
     const double sMin = minDx + minDy, sMax = maxDx + maxDy;
