@@ -19,17 +19,30 @@ const QString &textoProgresoGuardado(std::int32_t valor, std::int32_t maximo)
     if (maximo == 0)
         throw ErrorEjecucion(producto == 0 ? ErrorEjecucion::OperacionNoValida
                                            : ErrorEjecucion::DivisionPorCero);
+    // Reports come with the value going up one by one: the products that
+    // share the last quotient are kept, and most reports need no division.
+    thread_local std::int32_t maximoGuardado = 0;
+    thread_local std::int64_t desde = 1, hasta = 0;
+    thread_local QString ultimoTexto;
+    if (maximo == maximoGuardado && producto >= desde && producto < hasta)
+        return ultimoTexto;
     // Int(producto / maximo + 1) in doubles is the integer floor plus one:
     // a quotient of 32-bit integers that is not whole lies at least
     // 1/|maximo| from a whole number, and its rounding (and that of adding 1)
-    // stays below 2^-15/|maximo|. The integer way spares a library call a
-    // point.
+    // stays below 2^-15/|maximo|.
     std::int64_t cociente = std::int64_t(producto) / std::int64_t(maximo);
     if (std::int64_t(producto) % std::int64_t(maximo) != 0 && ((producto < 0) != (maximo < 0)))
         --cociente;
+    maximoGuardado = maximo;
+    if (maximo > 0) {
+        desde = cociente * maximo;
+        hasta = desde + maximo;
+    } else {
+        desde = (cociente + 1) * maximo + 1;
+        hasta = cociente * maximo + 1;
+    }
     const double p = double(cociente + 1);
     thread_local double ultimoP = std::numeric_limits<double>::quiet_NaN();
-    thread_local QString ultimoTexto;
     if (!(p == ultimoP)) {
         ultimoP = p;
         ultimoTexto = QStringLiteral("Realizado: ") + textoDouble(p) + QLatin1Char('%');
