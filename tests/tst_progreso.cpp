@@ -66,12 +66,13 @@ private slots:
         for (std::int32_t maximo : {1, -1, 3, 7, 50953, 12852, 2147483647, -2147483647 - 1})
             for (std::int32_t valor : {0, 1, -1, 21474836, -21474836, 509, 510, 50952})
                 QCOMPARE(textoProgreso(valor, maximo), texto(valor, maximo));
-        // One by one, as a run reports, up and down.
-        for (std::int32_t maximo : {7, -7, 3, -3, 50953, 12852, 100, -100})
-            for (std::int32_t valor = -2000; valor <= 2000; ++valor) {
-                QCOMPARE(textoProgreso(valor, maximo), texto(valor, maximo));
-                QCOMPARE(textoProgreso(-valor, maximo), texto(-valor, maximo));
-            }
+        // One by one, as a run reports, up and down, past either end.
+        for (std::int32_t maximo : {7, -7, 100, -100, 101, -101, 12852, -12852, 50953, -50953}) {
+            const std::int32_t hasta = std::abs(maximo) + 200;
+            for (int sentido : {1, -1})
+                for (std::int32_t i = -hasta; i <= hasta; ++i)
+                    QCOMPARE(textoProgreso(sentido * i, maximo), texto(sentido * i, maximo));
+        }
     }
 
     void contadorDistintoNoEscribe()
