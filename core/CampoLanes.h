@@ -23,18 +23,31 @@ struct Preparado
     bool finito = true;        // no difference overflowed single precision
     bool sinDivisor = false;   // every r^2 lies where the root may leave the divider
     bool sinDivision = false;  // every pull lies where the division may leave it too
+    // For the winners' approximate pulls (prepararAproximado):
+    std::vector<float> dy2f;   // dy2 rounded to single
+    std::vector<float> masaGf; // masaG rounded to single
+    bool aproximable = false;  // every s, mG and pull well inside the normal singles
 };
 
 Preparado preparar(const Rejilla &rejilla, const Astros &astros);
+
+// Adds what the winners' approximate pulls need.
+void prepararAproximado(Preparado &p);
 
 inline const double *dy2De(const Preparado &p, int k, int r0)
 {
     return &p.dy2[std::size_t(k) * p.filasPad + r0];
 }
 
+inline const float *dy2fDe(const Preparado &p, int k, int r0)
+{
+    return &p.dy2f[std::size_t(k) * p.filasPad + r0];
+}
+
 // One column on the best (or forced) instruction set: sums (out), or winners
 // (out) with the sum of all pulls (control, finite exactly when every pull
-// is); rows padded to filasPad, a multiple of lanesDouble().
+// is); rows padded to filasPad, a multiple of twice lanesDouble() (the
+// singles of one vector).
 void sumasColumna(const Preparado &p, const double *dx2, float *out);
 void ganadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, float *control);
 // Doubles in one vector of the instruction set in use.

@@ -23,23 +23,16 @@ namespace campo {
 
 namespace {
 // The squared differences |single(v - fijo)|^2 of a run of coordinates and
-// one more (the sign of a difference does not change its rounding), with
-// their extremes; false if one overflowed the singles. Written so that the
-// compiler can put it in vector lanes.
-bool cuadrados(const float *varios, int n, float fijo, double *destino, double &minimo, double &maximo)
+// one more (the sign of a difference does not change its rounding); false
+// if one overflowed the singles.
+bool cuadrados(const float *varios, int n, float fijo, double *destino)
 {
     bool finito = true;
-    double menor = minimo, mayor = maximo;
     for (int i = 0; i < n; ++i) {
         const float d = std::fabs(static_cast<float>(double(varios[i]) - double(fijo)));
         finito &= d <= std::numeric_limits<float>::max();
-        const double q = double(d) * double(d);
-        destino[i] = q;
-        menor = q < menor ? q : menor;
-        mayor = q > mayor ? q : mayor;
+        destino[i] = double(d) * double(d);
     }
-    minimo = menor;
-    maximo = mayor;
     return finito;
 }
 } // namespace
@@ -50,35 +43,62 @@ Preparado preparar(const Rejilla &rejilla, const Astros &astros)
     const int lanes = lanesDouble();
     p.n = astros.cuenta();
     p.filas = rejilla.filas();
-    p.filasPad = (p.filas + lanes - 1) / lanes * lanes;
+    p.filasPad = (p.filas + 2 * lanes - 1) / (2 * lanes) * (2 * lanes);
     p.dy2.assign(std::size_t(p.n) * std::size_t(p.filasPad), 1.0);
     p.dx2.resize(std::size_t(rejilla.columnas()) * std::size_t(p.n));
     p.masa.resize(std::size_t(p.n));
     p.masaG.resize(std::size_t(p.n));
-    double minM = std::numeric_limits<double>::infinity(), maxM = 0;
-    double minDy = std::numeric_limits<double>::infinity(), maxDy = 0;
-    double minDx = minDy, maxDx = 0;
+    const double infinito = std::numeric_limits<double>::infinity();
+    double minM = infinito, maxM = 0;
     for (int k = 0; k < p.n; ++k) {
         p.masa[std::size_t(k)] = astros.m[std::size_t(k)];
         p.masaG[std::size_t(k)] = p.masa[std::size_t(k)] * kConstanteGravitatoria;
         minM = std::min(minM, p.masa[std::size_t(k)]);
         maxM = std::max(maxM, p.masa[std::size_t(k)]);
-        p.finito &= cuadrados(rejilla.ys.data(), p.filas, astros.y[std::size_t(k)],
-                              &p.dy2[std::size_t(k) * std::size_t(p.filasPad)], minDy, maxDy);
     }
-    for (int c = 0; c < rejilla.columnas(); ++c)
-        p.finito &= cuadrados(astros.x.data(), p.n, rejilla.xs[std::size_t(c)],
-                              &p.dx2[std::size_t(c) * std::size_t(p.n)], minDx, maxDx);
+    // Each star's r^2 lies between the sums of its smallest dx^2 and dy^2 and
+    // of its largest ones.
+    std::vector<double> minDx(std::size_t(p.n), infinito), maxDx(std::size_t(p.n), 0);
+    for (int c = 0; c < rejilla.columnas(); ++c) {
+        double *fila = &p.dx2[std::size_t(c) * std::size_t(p.n)];
+        p.finito &= cuadrados(astros.x.data(), p.n, rejilla.xs[std::size_t(c)], fila);
+        for (std::size_t k = 0; k < minDx.size(); ++k) {
+            minDx[k] = std::min(minDx[k], fila[k]);
+            maxDx[k] = std::max(maxDx[k], fila[k]);
+        }
+    }
+    double sMin = infinito, sMax = 0;
+    for (int k = 0; k < p.n && p.filas > 0; ++k) {
+        double *columna = &p.dy2[std::size_t(k) * std::size_t(p.filasPad)];
+        p.finito &= cuadrados(rejilla.ys.data(), p.filas, astros.y[std::size_t(k)], columna);
+        const auto [menor, mayor] = std::minmax_element(columna, columna + p.filas);
+        sMin = std::min(sMin, minDx[std::size_t(k)] + *menor);
+        sMax = std::max(sMax, maxDx[std::size_t(k)] + *mayor);
+    }
     // Where the root may be reached without the divider: every r^2 well
     // inside the single range, for the single-precision estimate.
-    const double sMin = minDx + minDy, sMax = maxDx + maxDy;
     p.sinDivisor = p.finito && p.n > 0 && sMin >= 0x1p-60 && sMax <= 0x1p120;
     // And the division: every pull well inside the normal singles (R lies
     // within a factor 2 of r^2).
     const double gMin = minM * kConstanteGravitatoria / (2 * sMax);
     const double gMax = maxM * kConstanteGravitatoria / (sMin / 2);
     p.sinDivision = p.sinDivisor && minM > 0 && gMin >= 0x1p-120 && gMax <= 0x1p120;
+    // The approximate pulls in singles: mG too, with room below the normals.
+    p.aproximable = p.sinDivision && minM * kConstanteGravitatoria >= 0x1p-100 &&
+                    maxM * kConstanteGravitatoria <= 0x1p100;
     return p;
+}
+
+void prepararAproximado(Preparado &p)
+{
+    if (!p.aproximable)
+        return;
+    p.dy2f.resize(p.dy2.size());
+    for (std::size_t i = 0; i < p.dy2.size(); ++i)
+        p.dy2f[i] = static_cast<float>(p.dy2[i]);
+    p.masaGf.resize(p.masaG.size());
+    for (std::size_t k = 0; k < p.masaG.size(); ++k)
+        p.masaGf[k] = static_cast<float>(p.masaG[k]);
 }
 
 } // namespace campo
@@ -147,8 +167,10 @@ void ganadoresPorColumnas(Camino camino, const Rejilla &rejilla, const Astros &a
                           const AlListo &alListo)
 {
     Preparado p;
-    if (camino == Camino::Rapido)
+    if (camino == Camino::Rapido) {
         p = preparar(rejilla, astros);
+        prepararAproximado(p);
+    }
     porColumnas(
         camino, rejilla, ganadores, alListo,
         [&](int c, std::int32_t *out) {

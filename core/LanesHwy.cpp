@@ -53,6 +53,7 @@
 #include "Intensidad.h"
 
 #include <cmath>
+#include <vector>
 
 HWY_BEFORE_NAMESPACE();
 namespace campo {
@@ -351,8 +352,90 @@ void GanadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, 
     }
 }
 
+// The winners through approximate pulls (x86 only). An approximate pull of
+// star j, a_j = single(mG) * rcp(single(dx^2) + single(dy^2)) in singles,
+// lies within kErrorAproximado of m G / s (rcp14 on AVX-512: 2^-14; rcpps
+// elsewhere: 1.5 * 2^-12; each single rounding 2^-24, the sum in singles
+// 2^-23), and the exact pull P_j (r rounded to single, so R within 2^-23 of
+// s, three roundings after) within 2^-22.4 of it: so a_j/P_j lies within
+// d = 2^-13.9 (2^-11.4 elsewhere) of 1. With A the largest a_j at a point, a
+// star whose a_j < A (1 - d) / (1 + d) pulls less than the hardest and
+// cannot win; kUmbral stays below that bound. A first sweep finds A; a
+// second works out the exact pulls of the stars at or over A * kUmbral only
+// (one or two a point), in table order, and keeps the first largest, as the
+// exact steps would. The caller makes sure every s, mG and pull lies well
+// inside the normal singles (Preparado::aproximable); every pull is then
+// finite, and the check sums are left at 0.
+#if HWY_ARCH_X86 && HWY_TARGET != HWY_SCALAR
+constexpr bool kAproximado = true;
+#if HWY_TARGET <= HWY_AVX3
+constexpr float kUmbral = 1.0f - 0x1p-11f;
+#else
+constexpr float kUmbral = 1.0f - 0x1p-9f;
+#endif
+#else
+constexpr bool kAproximado = false;
+constexpr float kUmbral = 1.0f;
+#endif
+
+void GanadoresAproximados(const Preparado &p, const double *dx2, std::int32_t *out, float *control)
+{
+    using DF2 = hn::ScalableTag<float>;
+    const DF2 d2;
+    const DD dd;
+    const DF df;
+    const DI di;
+    const hn::Half<DF2> dh;
+    const int N = int(hn::Lanes(dd));
+    const int N2 = int(hn::Lanes(d2));
+    thread_local std::vector<float> dx2f;
+    dx2f.resize(std::size_t(p.n));
+    for (int k = 0; k < p.n; ++k)
+        dx2f[std::size_t(k)] = static_cast<float>(dx2[k]);
+    auto aproximado = [&](int k, int r0) {
+        const auto s = hn::Add(hn::Set(d2, dx2f[std::size_t(k)]), hn::LoadU(d2, dy2fDe(p, k, r0)));
+        return hn::Mul(hn::Set(d2, p.masaGf[std::size_t(k)]), hn::ApproximateReciprocal(s));
+    };
+    for (int r0 = 0; r0 < p.filasPad; r0 += N2) {
+        auto A = hn::Zero(d2);
+        for (int k = 0; k < p.n; ++k)
+            A = hn::Max(A, aproximado(k, r0));
+        const auto umbral = hn::Mul(A, hn::Set(d2, kUmbral));
+        VF maxA = hn::Zero(df), maxB = hn::Zero(df);
+        VI ganA = hn::Set(di, -1), ganB = hn::Set(di, -1);
+        for (int k = 0; k < p.n; ++k) {
+            const auto candidatos = hn::Ge(aproximado(k, r0), umbral);
+            if (HWY_LIKELY(hn::AllFalse(d2, candidatos)))
+                continue;
+            const auto v = hn::VecFromMask(d2, candidatos);
+            const VD vdx = hn::Set(dd, dx2[k]);
+            const VD vm = hn::Set(dd, p.masa[std::size_t(k)]);
+            const auto enA = hn::MaskFromVec(hn::BitCast(df, hn::LowerHalf(dh, v)));
+            if (!hn::AllFalse(df, enA)) {
+                const VF g = IntensidadExacta(vdx, vm, dy2De(p, k, r0));
+                const auto mayor = hn::And(hn::Gt(g, maxA), enA);
+                maxA = hn::IfThenElse(mayor, g, maxA);
+                ganA = hn::IfThenElse(hn::RebindMask(di, mayor), hn::Set(di, k), ganA);
+            }
+            const auto enB = hn::MaskFromVec(hn::BitCast(df, hn::UpperHalf(dh, v)));
+            if (!hn::AllFalse(df, enB)) {
+                const VF g = IntensidadExacta(vdx, vm, dy2De(p, k, r0 + N));
+                const auto mayor = hn::And(hn::Gt(g, maxB), enB);
+                maxB = hn::IfThenElse(mayor, g, maxB);
+                ganB = hn::IfThenElse(hn::RebindMask(di, mayor), hn::Set(di, k), ganB);
+            }
+        }
+        hn::StoreU(ganA, di, out + r0);
+        hn::StoreU(ganB, di, out + r0 + N);
+        hn::StoreU(hn::Zero(df), df, control + r0);
+        hn::StoreU(hn::Zero(df), df, control + r0 + N);
+    }
+}
+
 void GanadoresColumnaHwy(const Preparado &p, const double *dx2, std::int32_t *out, float *control)
 {
+    if (kAproximado && p.aproximable)
+        return GanadoresAproximados(p, dx2, out, control);
     if (p.sinDivisor && p.sinDivision)
         GanadoresColumna<kModoA, kModoB>(p, dx2, out, control);
     else if (p.sinDivisor)

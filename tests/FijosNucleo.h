@@ -34,6 +34,64 @@ inline Astros astrosDeSemilla(int n, std::uint64_t semilla)
     return a;
 }
 
+// Stars whose pulls tie or nearly tie at many points, among ordinary ones:
+// twins at one place with one mass (the first in the table wins), twins
+// with masses one unit in the last place apart, and pairs mirrored about a
+// column of both grids (x = -2127.5) and about a row (y = 27.5) with equal
+// or nearly equal masses.
+inline Astros astrosEmpatados()
+{
+    Astros a = astrosDeSemilla(40, 2027);
+    auto poner = [&](float x, float y, float m) {
+        a.x.push_back(x);
+        a.y.push_back(y);
+        a.m.push_back(m);
+        a.color.push_back(short(a.x.size() % 16));
+    };
+    const float m = 1.5e31f;
+    poner(1000, 1000, m);
+    poner(1000, 1000, m);
+    poner(-1500, -700, m);
+    poner(-1500, -700, std::nextafter(m, 1e38f));
+    poner(2200, 1800, std::nextafter(m, 0.0f));
+    poner(2200, 1800, m);
+    for (float d : {300.0f, 1234.0f}) {
+        poner(-2127.5f - d, 500, m);
+        poner(-2127.5f + d, 500, m);
+        poner(1500, 27.5f + d, 4e31f);
+        poner(1500, 27.5f - d, std::nextafter(4e31f, 1e38f));
+    }
+    // A heavy star far away against a light one near it.
+    poner(-3000, -2400, 1.99e32f);
+    poner(-2900, -2350, 1.99e30f);
+    return a;
+}
+
+// Pairs of stars, a light one and one four times as heavy, alone on the
+// field: their pulls are equal on a circle around the light one, which
+// passes next to many grid points, where the two differ by a few parts in
+// 10^5 or less.
+inline Astros astrosCasiEmpatados()
+{
+    std::mt19937_64 motor(5150);
+    auto sacar = [&] { return float(motor() >> 40) * (1.0f / 16777216.0f); };
+    Astros a;
+    for (int i = 0; i < 24; ++i) {
+        const float x = (sacar() - 0.5f) * 5800, y = (sacar() - 0.5f) * 4600;
+        const float m = 1e30f + sacar() * 4e31f;
+        const float d = 80 + sacar() * 700, angulo = sacar() * 6.2831853f;
+        a.x.push_back(x);
+        a.y.push_back(y);
+        a.m.push_back(m);
+        a.x.push_back(x + d * std::cos(angulo));
+        a.y.push_back(y + d * std::sin(angulo));
+        a.m.push_back(4 * m);
+        a.color.push_back(short(i % 16));
+        a.color.push_back(short((i + 7) % 16));
+    }
+    return a;
+}
+
 inline bool mismosBits(const void *a, const void *b, std::size_t n)
 {
     return std::memcmp(a, b, n) == 0;
@@ -94,7 +152,7 @@ inline int pullsDistintos(const std::vector<double> &cuadrados, double masa)
     const int lanes = campo::lanesDouble();
     p.n = 1;
     p.filas = int(cuadrados.size());
-    p.filasPad = (p.filas + lanes - 1) / lanes * lanes;
+    p.filasPad = (p.filas + 2 * lanes - 1) / (2 * lanes) * (2 * lanes);
     p.dy2 = cuadrados;
     p.dy2.resize(std::size_t(p.filasPad), 1.0);
     p.dx2 = {0.0};

@@ -81,12 +81,16 @@ int main()
         libres.m[k] = float(4.975E+29 + double(sacar()) * 1.98E+32);
     }
     campos.emplace_back("free positions", libres);
+    campos.emplace_back("ties and near ties", astrosEmpatados());
+    campos.emplace_back("pairs of nearly equal pulls", astrosCasiEmpatados());
     const std::vector<double> raices = cuadradosCercaDeMitades();
     const std::vector<double> pulls = cuadradosConPullCercaDeMitad(1.99e31, 16);
     std::vector<Caso> casos;
     for (const auto &[nombre, a] : campos)
         for (float paso : {25.0f, 50.0f})
             casos.push_back(caso(nombre, a, paso));
+    // A finer grid passes nearer the points where two pulls are equal.
+    casos.push_back(caso("pairs of nearly equal pulls", astrosCasiEmpatados(), 10.0f));
 
     for (const ObjetivoVector &o : objetivosVector()) {
         if (!o.disponible || !usarObjetivoVector(o.id)) {

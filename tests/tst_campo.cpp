@@ -77,6 +77,18 @@ private slots:
         }
     }
 
+    // Pulls that tie or nearly tie: the winners of the fast path (which
+    // sorts candidates out by approximate pulls) are still the plain ones.
+    void empatesYCasiEmpates()
+    {
+        for (const Astros &a : {astrosEmpatados(), astrosCasiEmpatados()})
+            for (float paso : {kPasoMapa, kPasoCampos, 10.0f}) {
+                compararCaminos(Rejilla::crear(6255, 5055, paso), a);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+    }
+
     // Each instruction set the fast path was built for, on its own: one this
     // processor cannot run is reported as skipped, not passed.
     void cadaObjetivo_data()
