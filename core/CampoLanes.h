@@ -30,6 +30,8 @@ struct Preparado
 };
 
 Preparado preparar(const Rejilla &rejilla, const Astros &astros);
+// The same into p, reusing its storage.
+void preparar(Preparado &p, const Rejilla &rejilla, const Astros &astros);
 
 // Adds what the winners' approximate pulls need.
 void prepararAproximado(Preparado &p);
@@ -50,6 +52,9 @@ inline const float *dy2fDe(const Preparado &p, int k, int r0)
 // singles of one vector).
 void sumasColumna(const Preparado &p, const double *dx2, float *out);
 void ganadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, float *control);
+// |single(v - fijo)|^2 for a run of coordinates v (the sign of a difference
+// does not change its rounding); false if one overflowed the singles.
+bool cuadrados(const float *varios, int n, float fijo, double *destino);
 // Doubles in one vector of the instruction set in use.
 int lanesDouble();
 

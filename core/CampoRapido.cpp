@@ -21,30 +21,14 @@
 
 namespace campo {
 
-namespace {
-// The squared differences |single(v - fijo)|^2 of a run of coordinates and
-// one more (the sign of a difference does not change its rounding); false
-// if one overflowed the singles.
-bool cuadrados(const float *varios, int n, float fijo, double *destino)
+void preparar(Preparado &p, const Rejilla &rejilla, const Astros &astros)
 {
-    bool finito = true;
-    for (int i = 0; i < n; ++i) {
-        const float d = std::fabs(static_cast<float>(double(varios[i]) - double(fijo)));
-        finito &= d <= std::numeric_limits<float>::max();
-        destino[i] = double(d) * double(d);
-    }
-    return finito;
-}
-} // namespace
-
-Preparado preparar(const Rejilla &rejilla, const Astros &astros)
-{
-    Preparado p;
+    p.finito = true;
     const int lanes = lanesDouble();
     p.n = astros.cuenta();
     p.filas = rejilla.filas();
     p.filasPad = (p.filas + 2 * lanes - 1) / (2 * lanes) * (2 * lanes);
-    p.dy2.assign(std::size_t(p.n) * std::size_t(p.filasPad), 1.0);
+    p.dy2.resize(std::size_t(p.n) * std::size_t(p.filasPad));
     p.dx2.resize(std::size_t(rejilla.columnas()) * std::size_t(p.n));
     p.masa.resize(std::size_t(p.n));
     p.masaG.resize(std::size_t(p.n));
@@ -71,6 +55,7 @@ Preparado preparar(const Rejilla &rejilla, const Astros &astros)
     for (int k = 0; k < p.n && p.filas > 0; ++k) {
         double *columna = &p.dy2[std::size_t(k) * std::size_t(p.filasPad)];
         p.finito &= cuadrados(rejilla.ys.data(), p.filas, astros.y[std::size_t(k)], columna);
+        std::fill(columna + p.filas, columna + p.filasPad, 1.0); // padding rows: any finite value
         const auto [menor, mayor] = std::minmax_element(columna, columna + p.filas);
         sMin = std::min(sMin, minDx[std::size_t(k)] + *menor);
         sMax = std::max(sMax, maxDx[std::size_t(k)] + *mayor);
@@ -86,6 +71,12 @@ Preparado preparar(const Rejilla &rejilla, const Astros &astros)
     // The approximate pulls in singles: mG too, with room below the normals.
     p.aproximable = p.sinDivision && minM * kConstanteGravitatoria >= 0x1p-100 &&
                     maxM * kConstanteGravitatoria <= 0x1p100;
+}
+
+Preparado preparar(const Rejilla &rejilla, const Astros &astros)
+{
+    Preparado p;
+    preparar(p, rejilla, astros);
     return p;
 }
 
@@ -106,6 +97,26 @@ void prepararAproximado(Preparado &p)
 using namespace campo;
 
 namespace {
+
+// The tables of the last run on this thread, kept for the next one: made
+// anew each run they cost page faults and, with helper threads about, the
+// flushes of freed memory. A run borrows them and gives them back; a run
+// started meanwhile (from a progress report) makes its own.
+class TablasPrestadas
+{
+public:
+    TablasPrestadas() : m_p(std::move(guardadas())) {}
+    ~TablasPrestadas() { guardadas() = std::move(m_p); }
+    Preparado &operator*() { return m_p; }
+
+private:
+    static Preparado &guardadas()
+    {
+        thread_local Preparado p;
+        return p;
+    }
+    Preparado m_p;
+};
 
 template <typename T, typename Calcular, typename Plano>
 void porColumnas(Camino camino, const Rejilla &rejilla, T *destino, const AlListo &alListo, Calcular calcular,
@@ -143,9 +154,10 @@ void porColumnas(Camino camino, const Rejilla &rejilla, T *destino, const AlList
 void sumasPorColumnas(Camino camino, const Rejilla &rejilla, const Astros &astros, float *sumas,
                       const AlListo &alListo)
 {
-    Preparado p;
+    TablasPrestadas prestadas;
+    Preparado &p = *prestadas;
     if (camino == Camino::Rapido)
-        p = preparar(rejilla, astros);
+        preparar(p, rejilla, astros);
     porColumnas(
         camino, rejilla, sumas, alListo,
         [&](int c, float *out) {
@@ -166,9 +178,10 @@ void sumasPorColumnas(Camino camino, const Rejilla &rejilla, const Astros &astro
 void ganadoresPorColumnas(Camino camino, const Rejilla &rejilla, const Astros &astros, std::int32_t *ganadores,
                           const AlListo &alListo)
 {
-    Preparado p;
+    TablasPrestadas prestadas;
+    Preparado &p = *prestadas;
     if (camino == Camino::Rapido) {
-        p = preparar(rejilla, astros);
+        preparar(p, rejilla, astros);
         prepararAproximado(p);
     }
     porColumnas(

@@ -53,6 +53,7 @@
 #include "Intensidad.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 HWY_BEFORE_NAMESPACE();
@@ -446,6 +447,35 @@ void GanadoresColumnaHwy(const Preparado &p, const double *dx2, std::int32_t *ou
 
 #endif // HWY_TARGET == HWY_SCALAR
 
+// |single(v - fijo)|^2 of a run of coordinates; false if one overflowed
+// the singles.
+bool CuadradosHwy(const float *varios, int n, float fijo, double *destino)
+{
+    bool finito = true;
+    int i = 0;
+#if HWY_TARGET != HWY_SCALAR
+    const DD dd;
+    const DF df;
+    const int N = int(hn::Lanes(dd));
+    const VD vfijo = hn::Set(dd, double(fijo));
+    const VF tope = hn::Set(df, std::numeric_limits<float>::max());
+    auto bien = hn::Eq(tope, tope);
+    for (; i + N <= n; i += N) {
+        const VF d = hn::Abs(hn::DemoteTo(df, hn::Sub(hn::PromoteTo(dd, hn::LoadU(df, varios + i)), vfijo)));
+        bien = hn::And(bien, hn::Le(d, tope));
+        const VD dd2 = hn::PromoteTo(dd, d);
+        hn::StoreU(hn::Mul(dd2, dd2), dd, destino + i);
+    }
+    finito = hn::AllTrue(df, bien);
+#endif
+    for (; i < n; ++i) {
+        const float d = std::fabs(static_cast<float>(double(varios[i]) - double(fijo)));
+        finito = finito && d <= std::numeric_limits<float>::max();
+        destino[i] = double(d) * double(d);
+    }
+    return finito;
+}
+
 int LanesDoubleHwy()
 {
     return int(hn::Lanes(DD()));
@@ -461,6 +491,7 @@ namespace campo {
 HWY_EXPORT(SumasColumnaHwy);
 HWY_EXPORT(GanadoresColumnaHwy);
 HWY_EXPORT(LanesDoubleHwy);
+HWY_EXPORT(CuadradosHwy);
 
 void sumasColumna(const Preparado &p, const double *dx2, float *out)
 {
@@ -470,6 +501,11 @@ void sumasColumna(const Preparado &p, const double *dx2, float *out)
 void ganadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, float *control)
 {
     HWY_DYNAMIC_DISPATCH(GanadoresColumnaHwy)(p, dx2, out, control);
+}
+
+bool cuadrados(const float *varios, int n, float fijo, double *destino)
+{
+    return HWY_DYNAMIC_DISPATCH(CuadradosHwy)(varios, n, fijo, destino);
 }
 
 int lanesDouble()

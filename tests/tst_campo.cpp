@@ -89,6 +89,59 @@ private slots:
             }
     }
 
+    // A table the plain steps stop on with a run-time error stops the fast
+    // path with the same error, at every instruction set: a difference
+    // beyond the singles, a pull beyond them, a star right on a grid point.
+    void erroresComoElPlano_data()
+    {
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<float>("borde"); // the grid's last column
+        QTest::addColumn<int>("tipo");
+        QTest::addRow("difference") << -3.0e38f << 10.0f << 3.0e38f << int(ErrorEjecucion::Desbordamiento);
+        QTest::addRow("pull") << 1e-20f << 0.0f << 600.0f << int(ErrorEjecucion::Desbordamiento);
+        QTest::addRow("on a point") << 0.0f << 0.0f << 600.0f << int(ErrorEjecucion::DivisionPorCero);
+    }
+
+    void erroresComoElPlano()
+    {
+        QFETCH(float, x);
+        QFETCH(float, y);
+        QFETCH(float, borde);
+        QFETCH(int, tipo);
+        Astros a = astrosDeSemilla(20, 8);
+        a.x.push_back(x);
+        a.y.push_back(y);
+        a.m.push_back(1.99e32f);
+        a.color.push_back(3);
+        Rejilla r;
+        for (float v = -1000; v <= 500; v += 25)
+            r.xs.push_back(v), r.ys.push_back(-v);
+        r.xs.push_back(borde);
+        std::vector<float> s(std::size_t(r.puntos()));
+        std::vector<std::int32_t> g(s.size());
+        for (const ObjetivoVector &o : objetivosVector()) {
+            if (!o.disponible)
+                continue;
+            QVERIFY(usarObjetivoVector(o.id));
+            for (const Camino camino : {Camino::Plano, Camino::Rapido})
+                for (int cual = 0; cual < 2; ++cual) {
+                    const QString que = QString("%1 %2 %3").arg(o.nombre.c_str()).arg(int(camino)).arg(cual);
+                    try {
+                        if (cual == 0)
+                            sumas(camino, r, a, s.data());
+                        else
+                            ganadores(camino, r, a, g.data());
+                        usarObjetivoVector(0);
+                        QFAIL(qPrintable("no error: " + que));
+                    } catch (const ErrorEjecucion &e) {
+                        QVERIFY2(int(e.tipo()) == tipo, qPrintable(que));
+                    }
+                }
+            usarObjetivoVector(0);
+        }
+    }
+
     // Each instruction set the fast path was built for, on its own: one this
     // processor cannot run is reported as skipped, not passed.
     void cadaObjetivo_data()
