@@ -50,13 +50,22 @@ public:
 private:
     static long long pixel(float v, float a, double k, int n)
     {
-        const double f = std::floor((double(v) - double(a)) * k);
+        const double f = suelo((double(v) - double(a)) * k);
         // Far-away points only need to land outside the area.
         if (!(f > -1e9))
             return -1;
         if (f > 1e9)
             return n;
         return static_cast<long long>(f);
+    }
+    // std::floor, inline: plotting asks for it twice a point. Doubles of 2^52
+    // and beyond (and infinities, NaN) are their own floor.
+    static double suelo(double x)
+    {
+        if (!(std::fabs(x) < 0x1p52))
+            return x;
+        const double t = double(static_cast<long long>(x));
+        return t > x ? t - 1 : t;
     }
     static float mundo(double p, float a, double k)
     {

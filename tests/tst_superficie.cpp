@@ -7,6 +7,8 @@
 
 #include <QtTest>
 #include <cerrno>
+#include <cmath>
+#include <random>
 
 // A device that accepts only the first `limite` bytes, then fails.
 class TstSuperficie : public QObject
@@ -38,6 +40,31 @@ private slots:
         const Escala e(-3127.5f, 2527.5f, 3127.5f, -2527.5f, 417, 337);
         QCOMPARE(e.columna(x), col);
         QCOMPARE(e.fila(y), fila);
+    }
+
+    // The pixel of a point is floor((x - left) * k) in doubles, as the
+    // library's floor gives it, for points anywhere and views of any size.
+    void escalaComoElSuelo()
+    {
+        std::mt19937 motor(3);
+        std::uniform_real_distribution<float> lado(-1e6f, 1e6f), exponente(-30, 30);
+        auto referencia = [](float v, float a, double k, int n) -> long long {
+            const double f = std::floor((double(v) - double(a)) * k);
+            if (!(f > -1e9))
+                return -1;
+            if (f > 1e9)
+                return n;
+            return static_cast<long long>(f);
+        };
+        for (int i = 0; i < 20000; ++i) {
+            const float l = lado(motor), t = lado(motor);
+            const float w = std::ldexp(1.0f, int(exponente(motor))) * (motor() % 2 ? 1 : -1);
+            const Escala e(l, t, l + w, t - w, 417, 337);
+            const float x = l + w * (float(motor() % 2001) - 500) / 1000;
+            const float y = t - w * (float(motor() % 2001) - 500) / 1000;
+            QCOMPARE(e.columna(x), referencia(x, l, 417 / (double(l + w) - double(l)), 417));
+            QCOMPARE(e.fila(y), referencia(y, t, 337 / (double(t - w) - double(t)), 337));
+        }
     }
 
     void escalaIdaYVuelta()
