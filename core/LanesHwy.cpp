@@ -361,10 +361,12 @@ void GanadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, 
 // s, three roundings after) within 2^-22.4 of it: so a_j/P_j lies within
 // d = 2^-13.9 (2^-11.4 elsewhere) of 1. With A the largest a_j at a point, a
 // star whose a_j < A (1 - d) / (1 + d) pulls less than the hardest and
-// cannot win; kUmbral stays below that bound. A first sweep finds A; a
-// second works out the exact pulls of the stars at or over A * kUmbral only
-// (one or two a point), in table order, and keeps the first largest, as the
-// exact steps would. The caller makes sure every s, mG and pull lies well
+// cannot win; kUmbral stays below that bound. A first sweep finds A, the
+// star of A and the second largest a_j: where that lies under A * kUmbral
+// the star of A pulls hardest, alone. Otherwise a second sweep works out
+// the exact pulls of the stars at or over A * kUmbral only (two or three a
+// point), in table order, and keeps the first largest, as the exact steps
+// would. The caller makes sure every s, mG and pull lies well
 // inside the normal singles (Preparado::aproximable); every pull is then
 // finite, and the check sums are left at 0.
 #if HWY_ARCH_X86 && HWY_TARGET != HWY_SCALAR
@@ -397,11 +399,26 @@ void GanadoresAproximados(const Preparado &p, const double *dx2, std::int32_t *o
         const auto s = hn::Add(hn::Set(d2, dx2f[std::size_t(k)]), hn::LoadU(d2, dy2fDe(p, k, r0)));
         return hn::Mul(hn::Set(d2, p.masaGf[std::size_t(k)]), hn::ApproximateReciprocal(s));
     };
+    const hn::Rebind<std::int32_t, DF2> di2;
     for (int r0 = 0; r0 < p.filasPad; r0 += N2) {
-        auto A = hn::Zero(d2);
-        for (int k = 0; k < p.n; ++k)
-            A = hn::Max(A, aproximado(k, r0));
+        // The largest and second largest approximate pulls, and the star of
+        // the largest.
+        auto A = hn::Zero(d2), segundo = hn::Zero(d2);
+        auto primero = hn::Set(di2, -1);
+        for (int k = 0; k < p.n; ++k) {
+            const auto a = aproximado(k, r0);
+            segundo = hn::Max(segundo, hn::Min(a, A));
+            primero = hn::IfThenElse(hn::RebindMask(di2, hn::Gt(a, A)), hn::Set(di2, k), primero);
+            A = hn::Max(A, a);
+        }
         const auto umbral = hn::Mul(A, hn::Set(d2, kUmbral));
+        if (HWY_LIKELY(hn::AllTrue(d2, hn::Lt(segundo, umbral)))) {
+            // Only the first can win anywhere in this vector.
+            hn::StoreU(primero, di2, out + r0);
+            hn::StoreU(hn::Zero(df), df, control + r0);
+            hn::StoreU(hn::Zero(df), df, control + r0 + N);
+            continue;
+        }
         VF maxA = hn::Zero(df), maxB = hn::Zero(df);
         VI ganA = hn::Set(di, -1), ganB = hn::Set(di, -1);
         for (int k = 0; k < p.n; ++k) {
