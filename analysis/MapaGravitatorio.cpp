@@ -3,6 +3,7 @@
 
 #include "Campo.h"
 #include "Grises.h"
+#include "GrisesRapidos.h"
 #include "ErrorEjecucion.h"
 #include "Paleta.h"
 #include "Progreso.h"
@@ -22,33 +23,42 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
         throw ErrorEjecucion(ErrorEjecucion::SubindiceFueraDeIntervalo);
     const Astros astros = leerAstros(estrellas);
 
-    std::vector<float> S(kCapacidadMapa, 0.0f);
     espacio.setBackColor(ColorPaleta(15));
     contador = 0;
-    float maximo = 0;
-    float minimo = 1; // as the law has it: not the first sum, not a large value
-
-    // First pass, in storage order: the sums of each column as soon as the
-    // column is done, running extremes and one report a point.
     const std::int32_t puntos = rejilla.puntos();
     const int filas = rejilla.filas();
-    sumasPorColumnas(camino, rejilla, astros, S.data(), [&](int c) {
-        for (int r = 0; r < filas; ++r) {
-            const std::int32_t i = std::int32_t(c) * filas + r;
-            const float suma = S[std::size_t(i)];
-            if (suma > maximo)
-                maximo = suma;
-            if (suma < minimo)
-                minimo = suma;
-            Progreso(0, kPuntosMapa, i, contador, indicador);
-        }
-    });
-
-    // Second pass: grey levels. Without stars there is no pull anywhere and
-    // no scale to set a sum against: the whole map is the white of no pull.
+    auto informar = [&](int c) {
+        for (int r = 0; r < filas; ++r)
+            Progreso(0, kPuntosMapa, std::int32_t(c) * filas + r, contador, indicador);
+    };
     std::vector<std::int16_t> grises(std::size_t(puntos), 255);
-    if (astros.cuenta() > 0)
-        nivelesGris(S.data(), puntos, maximo, minimo, grises.data());
+    // The fast path finds the levels without every exact sum, where it can.
+    const bool hechos = camino == Camino::Rapido && astros.cuenta() > 0 &&
+                        grisesRapidos(rejilla, astros, grises.data(), informar);
+    if (!hechos) {
+        std::vector<float> S(kCapacidadMapa, 0.0f);
+        float maximo = 0;
+        float minimo = 1; // as the law has it: not the first sum, not a large value
+
+        // First pass, in storage order: the sums of each column as soon as
+        // the column is done, running extremes and one report a point.
+        sumasPorColumnas(camino, rejilla, astros, S.data(), [&](int c) {
+            for (int r = 0; r < filas; ++r) {
+                const float suma = S[std::size_t(c) * std::size_t(filas) + std::size_t(r)];
+                if (suma > maximo)
+                    maximo = suma;
+                if (suma < minimo)
+                    minimo = suma;
+            }
+            informar(c);
+        });
+
+        // Second pass: grey levels. Without stars there is no pull anywhere
+        // and no scale to set a sum against: the whole map is the white of
+        // no pull.
+        if (astros.cuenta() > 0)
+            nivelesGris(S.data(), puntos, maximo, minimo, grises.data());
+    }
     std::vector<QRgb> colores(static_cast<std::size_t>(puntos));
     for (std::size_t j = 0; j < colores.size(); ++j)
         colores[j] = ColorRgb(grises[j], grises[j], grises[j]);

@@ -7,6 +7,7 @@
 #include "Campo.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace campo {
@@ -27,11 +28,32 @@ struct Preparado
     std::vector<float> dy2f;   // dy2 rounded to single
     std::vector<float> masaGf; // masaG rounded to single
     bool aproximable = false;  // every s, mG and pull well inside the normal singles
+    double pullMax = 0;        // a bound of every pull (with sinDivision)
 };
 
 Preparado preparar(const Rejilla &rejilla, const Astros &astros);
 // The same into p, reusing its storage.
 void preparar(Preparado &p, const Rejilla &rejilla, const Astros &astros);
+
+// The tables of the last run on this thread, kept for the next one: made
+// anew each run they cost page faults and, with helper threads about, the
+// flushes of freed memory. A run borrows them and gives them back; a run
+// started meanwhile (from a progress report) makes its own.
+class TablasPrestadas
+{
+public:
+    TablasPrestadas() : m_p(std::move(guardadas())) {}
+    ~TablasPrestadas() { guardadas() = std::move(m_p); }
+    Preparado &operator*() { return m_p; }
+
+private:
+    static Preparado &guardadas()
+    {
+        thread_local Preparado p;
+        return p;
+    }
+    Preparado m_p;
+};
 
 // Adds what the winners' approximate pulls need.
 void prepararAproximado(Preparado &p);
@@ -52,6 +74,11 @@ inline const float *dy2fDe(const Preparado &p, int k, int r0)
 // singles of one vector).
 void sumasColumna(const Preparado &p, const double *dx2, float *out);
 void ganadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, float *control);
+// Sums over the stars of approximate pulls in singles (needs
+// prepararAproximado and p.aproximable), and the bound d of one approximate
+// pull's relative error on this instruction set; 0 where there are none.
+void sumasAproximadas(const Preparado &p, const double *dx2, float *out);
+double errorAproximado();
 // |single(v - fijo)|^2 for a run of coordinates v (the sign of a difference
 // does not change its rounding); false if one overflowed the singles.
 bool cuadrados(const float *varios, int n, float fijo, double *destino);

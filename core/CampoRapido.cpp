@@ -69,6 +69,7 @@ void preparar(Preparado &p, const Rejilla &rejilla, const Astros &astros)
     const double gMax = maxM * kConstanteGravitatoria / (sMin / 2);
     p.sinDivision = p.sinDivisor && minM > 0 && gMin >= 0x1p-120 && gMax <= 0x1p120;
     // The approximate pulls in singles: mG too, with room below the normals.
+    p.pullMax = gMax;
     p.aproximable = p.sinDivision && minM * kConstanteGravitatoria >= 0x1p-100 &&
                     maxM * kConstanteGravitatoria <= 0x1p100;
 }
@@ -97,26 +98,6 @@ void prepararAproximado(Preparado &p)
 using namespace campo;
 
 namespace {
-
-// The tables of the last run on this thread, kept for the next one: made
-// anew each run they cost page faults and, with helper threads about, the
-// flushes of freed memory. A run borrows them and gives them back; a run
-// started meanwhile (from a progress report) makes its own.
-class TablasPrestadas
-{
-public:
-    TablasPrestadas() : m_p(std::move(guardadas())) {}
-    ~TablasPrestadas() { guardadas() = std::move(m_p); }
-    Preparado &operator*() { return m_p; }
-
-private:
-    static Preparado &guardadas()
-    {
-        thread_local Preparado p;
-        return p;
-    }
-    Preparado m_p;
-};
 
 template <typename T, typename Calcular, typename Plano>
 void porColumnas(Camino camino, const Rejilla &rejilla, T *destino, const AlListo &alListo, Calcular calcular,

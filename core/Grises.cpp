@@ -19,16 +19,20 @@ float Tono(float a, float b, float c)
     return tono;
 }
 
+std::int16_t nivelGris(double suma, float maximo, float minimo)
+{
+    const float a = static_cast<float>(suma * 1500);
+    comprobarSingle(a);
+    float v = Tono(a, maximo, minimo);
+    if (v < 0)
+        v = 0;
+    return static_cast<std::int16_t>(std::nearbyint(v)); // half to even
+}
+
 void nivelesGris(const float *sumas, std::int32_t puntos, float maximo, float minimo, std::int16_t *grises)
 {
-    for (std::int32_t j = 0; j < puntos; ++j) {
-        const float a = static_cast<float>(double(sumas[j]) * 1500);
-        comprobarSingle(a);
-        float v = Tono(a, maximo, minimo);
-        if (v < 0)
-            v = 0;
-        grises[j] = static_cast<std::int16_t>(std::nearbyint(v)); // half to even
-    }
+    for (std::int32_t j = 0; j < puntos; ++j)
+        grises[j] = nivelGris(sumas[j], maximo, minimo);
 }
 
 } // namespace Herramienta

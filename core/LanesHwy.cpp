@@ -247,6 +247,18 @@ void GanadoresColumnaHwy(const Preparado &p, const double *dx2, std::int32_t *ou
     }
 }
 
+bool AproximadasHwy()
+{
+    return false;
+}
+
+double ErrorAproximadoHwy()
+{
+    return 1;
+}
+
+void SumasAproximadasHwy(const Preparado &, const double *, float *) {}
+
 #else
 
 // Sums of one column: four chains of one vector of rows each, then one chain
@@ -372,12 +384,15 @@ void GanadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, 
 #if HWY_ARCH_X86 && HWY_TARGET != HWY_SCALAR
 constexpr bool kAproximado = true;
 #if HWY_TARGET <= HWY_AVX3
+constexpr double kErrorAproximado = 0x1.1p-14;
 constexpr float kUmbral = 1.0f - 0x1p-11f;
 #else
+constexpr double kErrorAproximado = 0x1.9p-12;
 constexpr float kUmbral = 1.0f - 0x1p-9f;
 #endif
 #else
 constexpr bool kAproximado = false;
+constexpr double kErrorAproximado = 1;
 constexpr float kUmbral = 1.0f;
 #endif
 
@@ -450,6 +465,52 @@ void GanadoresAproximados(const Preparado &p, const double *dx2, std::int32_t *o
     }
 }
 
+// Sums of the approximate pulls of a column, in table order, in singles:
+// within d of the exact pulls each (see above), the sum within d plus the
+// rounding of n - 1 additions of the exact sum. x86 only (kAproximado).
+void SumasAproximadasHwy(const Preparado &p, const double *dx2, float *out)
+{
+    using DF2 = hn::ScalableTag<float>;
+    const DF2 d2;
+    const int N2 = int(hn::Lanes(d2));
+    thread_local std::vector<float> dx2f;
+    dx2f.resize(std::size_t(p.n));
+    for (int k = 0; k < p.n; ++k)
+        dx2f[std::size_t(k)] = static_cast<float>(dx2[k]);
+    int r0 = 0;
+    for (; r0 + 2 * N2 <= p.filasPad; r0 += 2 * N2) {
+        auto a = hn::Zero(d2), b = hn::Zero(d2);
+        for (int k = 0; k < p.n; ++k) {
+            const auto vdx = hn::Set(d2, dx2f[std::size_t(k)]);
+            const auto vmG = hn::Set(d2, p.masaGf[std::size_t(k)]);
+            const float *f = dy2fDe(p, k, r0);
+            a = hn::Add(a, hn::Mul(vmG, hn::ApproximateReciprocal(hn::Add(vdx, hn::LoadU(d2, f)))));
+            b = hn::Add(b, hn::Mul(vmG, hn::ApproximateReciprocal(hn::Add(vdx, hn::LoadU(d2, f + N2)))));
+        }
+        hn::StoreU(a, d2, out + r0);
+        hn::StoreU(b, d2, out + r0 + N2);
+    }
+    for (; r0 < p.filasPad; r0 += N2) {
+        auto a = hn::Zero(d2);
+        for (int k = 0; k < p.n; ++k)
+            a = hn::Add(a, hn::Mul(hn::Set(d2, p.masaGf[std::size_t(k)]),
+                                   hn::ApproximateReciprocal(hn::Add(hn::Set(d2, dx2f[std::size_t(k)]),
+                                                                     hn::LoadU(d2, dy2fDe(p, k, r0))))));
+        hn::StoreU(a, d2, out + r0);
+    }
+}
+
+bool AproximadasHwy()
+{
+    return kAproximado;
+}
+
+// The relative error d of one approximate pull (see above).
+double ErrorAproximadoHwy()
+{
+    return kErrorAproximado;
+}
+
 void GanadoresColumnaHwy(const Preparado &p, const double *dx2, std::int32_t *out, float *control)
 {
     if (kAproximado && p.aproximable)
@@ -509,6 +570,9 @@ HWY_EXPORT(SumasColumnaHwy);
 HWY_EXPORT(GanadoresColumnaHwy);
 HWY_EXPORT(LanesDoubleHwy);
 HWY_EXPORT(CuadradosHwy);
+HWY_EXPORT(SumasAproximadasHwy);
+HWY_EXPORT(AproximadasHwy);
+HWY_EXPORT(ErrorAproximadoHwy);
 
 void sumasColumna(const Preparado &p, const double *dx2, float *out)
 {
@@ -518,6 +582,16 @@ void sumasColumna(const Preparado &p, const double *dx2, float *out)
 void ganadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, float *control)
 {
     HWY_DYNAMIC_DISPATCH(GanadoresColumnaHwy)(p, dx2, out, control);
+}
+
+void sumasAproximadas(const Preparado &p, const double *dx2, float *out)
+{
+    HWY_DYNAMIC_DISPATCH(SumasAproximadasHwy)(p, dx2, out);
+}
+
+double errorAproximado()
+{
+    return HWY_DYNAMIC_DISPATCH(AproximadasHwy)() ? HWY_DYNAMIC_DISPATCH(ErrorAproximadoHwy)() : 0;
 }
 
 bool cuadrados(const float *varios, int n, float fijo, double *destino)

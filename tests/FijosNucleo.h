@@ -2,6 +2,8 @@
 #pragma once
 
 #include "CampoLanes.h"
+#include "Grises.h"
+#include "GrisesRapidos.h"
 #include "Rejilla.h"
 
 #include <cmath>
@@ -90,6 +92,49 @@ inline Astros astrosCasiEmpatados()
         a.color.push_back(short((i + 7) % 16));
     }
     return a;
+}
+
+// The map's grey levels from the exact sums, as the law has them: -1 where
+// the scale raises a run-time error.
+inline std::vector<std::int16_t> grisesExactos(const Rejilla &r, const Astros &a)
+{
+    std::vector<float> S(std::size_t(r.puntos()));
+    sumas(Camino::Plano, r, a, S.data());
+    float maximo = 0, minimo = 1;
+    for (float s : S) {
+        if (s > maximo)
+            maximo = s;
+        if (s < minimo)
+            minimo = s;
+    }
+    std::vector<std::int16_t> g(S.size());
+    try {
+        Herramienta::nivelesGris(S.data(), r.puntos(), maximo, minimo, g.data());
+    } catch (...) {
+        return {-1};
+    }
+    return g;
+}
+
+// What the fast levels make of a table at the instruction set in use: 1 the
+// same levels as the exact sums, with every column reported once in order;
+// 0 a difference; 2 not taken (out of the proven range, or no approximate
+// pulls on this set).
+inline int compararGrisesRapidos(const Rejilla &r, const Astros &a)
+{
+    std::vector<std::int16_t> g(std::size_t(r.puntos()), -7);
+    int siguiente = 0;
+    bool enOrden = true;
+    bool tomado = false;
+    try {
+        tomado = grisesRapidos(r, a, g.data(), [&](int c) { enOrden = enOrden && c == siguiente++; });
+    } catch (...) {
+        g = {-1};
+        tomado = true;
+    }
+    if (!tomado)
+        return siguiente == 0 ? 2 : 0;
+    return g == grisesExactos(r, a) && enOrden && (g.size() == 1 || siguiente == r.columnas()) ? 1 : 0;
 }
 
 inline bool mismosBits(const void *a, const void *b, std::size_t n)

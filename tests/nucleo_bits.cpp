@@ -101,6 +101,11 @@ int main()
         for (const Caso &c : casos)
             comparar(c);
         cercaDeMitades(raices, pulls);
+        // The map's levels without every exact sum (or, where there are no
+        // approximate pulls, declined without a word).
+        for (const auto &[nombre, a] : campos)
+            anotar(compararGrisesRapidos(Rejilla::crear(6255, 5055, 25), a) != 0,
+                   objetivoVectorActual() + " map levels " + nombre);
         usarObjetivoVector(0);
     }
     std::printf("%d passed, %d failed, %d skipped\n", aprobadas, fallidas, saltadas);

@@ -142,6 +142,75 @@ private slots:
         }
     }
 
+    // The map's grey levels found without every exact sum are those of the
+    // exact sums, at every instruction set, on tables of every kind: seeded
+    // fields, ties and near ties, free positions, views zoomed in and out,
+    // sums below 1 (where the smallest sum counts), a scale of no width.
+    void grisesRapidosComoExactos_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addRow("seeded 500") << 0;
+        QTest::addRow("seeded 37") << 1;
+        QTest::addRow("ties") << 2;
+        QTest::addRow("nearly equal pulls") << 3;
+        QTest::addRow("zoomed in") << 4;
+        QTest::addRow("zoomed out") << 5;
+        QTest::addRow("sums below 1") << 6;
+        QTest::addRow("scale of no width") << 7;
+        QTest::addRow("nearly equal largest sums") << 8;
+    }
+
+    void grisesRapidosComoExactos()
+    {
+        QFETCH(int, caso);
+        Astros a = caso == 0 ? astrosDeSemilla(500, 4)
+                   : caso == 2 ? astrosEmpatados()
+                   : caso == 3 ? astrosCasiEmpatados()
+                               : astrosDeSemilla(37, 5);
+        Rejilla r = Rejilla::crear(6255, 5055, kPasoMapa);
+        if (caso == 4)
+            for (float &v : r.xs)
+                v = v / 64 + 100;
+        if (caso == 5)
+            for (float &v : r.ys)
+                v *= 300;
+        if (caso == 6)
+            for (float &m : a.m)
+                m = 1e-6f;
+        if (caso == 8) {
+            // Heavy stars halfway between two grid points each, the others
+            // light: a dozen points hold nearly the same largest sum.
+            for (float &m : a.m)
+                m *= 1e-4f;
+            for (int i = 0; i < 6; ++i) {
+                a.x.push_back(-3127.5f + 25 * float(20 + 37 * i) + 12.5f + 1e-4f * float(i + 1));
+                a.y.push_back(2527.5f - 25 * float(30 + 23 * i));
+                a.m.push_back(1.99e32f);
+                a.color.push_back(short(i));
+            }
+        }
+        if (caso == 7) {
+            // The one sum is both the largest and the smallest.
+            a = astrosDeSemilla(1, 3);
+            a.m = {1e-9f};
+            r.xs = {5.5f};
+            r.ys = {-2.5f};
+        }
+        int tomados = 0;
+        for (const ObjetivoVector &o : objetivosVector()) {
+            if (!o.disponible)
+                continue;
+            QVERIFY(usarObjetivoVector(o.id));
+            const int resultado = compararGrisesRapidos(r, a);
+            usarObjetivoVector(0);
+            QVERIFY2(resultado != 0, o.nombre.c_str());
+            tomados += resultado == 1;
+        }
+        // Where approximate pulls exist, the ordinary tables take them.
+        if (objetivosVector().front().nombre == "AVX3" && caso < 6)
+            QVERIFY(tomados > 0);
+    }
+
     // Each instruction set the fast path was built for, on its own: one this
     // processor cannot run is reported as skipped, not passed.
     void cadaObjetivo_data()

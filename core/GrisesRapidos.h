@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Campo.h"
+
+#include <cstdint>
+
+// The map's grey levels by the fast path, without every sum worked out
+// exactly: the same levels (and the same progress) as nivelesGris on the
+// exact sums, against the exact largest and smallest sums.
+//
+// Each point's sum is first bounded by approximate pulls in singles, column
+// by column (alListo(c) as each column is done, as for the sums). The
+// extremes come from the exact sums of the few points whose bounds reach
+// them; a point whose bounds give one level has it (the level is monotonic
+// in the sum), and only the others, near a change of level, get their exact
+// sums.
+//
+// Returns false, having called nothing, where the table lies outside the
+// range the bounds are proven for, or the instruction set in use has no
+// approximate pulls: the caller then takes the exact sums.
+bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *grises, const AlListo &alListo);
