@@ -18,6 +18,16 @@ namespace {
 // copied into a small table, through the exact kernel.
 void sumasEnFilas(const Preparado &p, int columna, const std::vector<int> &filas, float *sumas)
 {
+    const double *dx2 = p.dx2.data() + std::size_t(columna) * std::size_t(p.n);
+    thread_local std::vector<float> salida;
+    // Many rows: the whole column costs less than copying them out.
+    if (3 * filas.size() >= std::size_t(p.filas)) {
+        salida.resize(std::size_t(p.filasPad));
+        sumasColumna(p, dx2, salida.data());
+        for (std::size_t i = 0; i < filas.size(); ++i)
+            sumas[i] = salida[std::size_t(filas[i])];
+        return;
+    }
     thread_local Preparado q;
     const int lanes = lanesDouble();
     q.n = p.n;
@@ -32,9 +42,8 @@ void sumasEnFilas(const Preparado &p, int columna, const std::vector<int> &filas
     q.finito = p.finito;
     q.sinDivisor = p.sinDivisor;
     q.sinDivision = p.sinDivision;
-    thread_local std::vector<float> salida;
     salida.resize(std::size_t(q.filasPad));
-    sumasColumna(q, p.dx2.data() + std::size_t(columna) * std::size_t(p.n), salida.data());
+    sumasColumna(q, dx2, salida.data());
     std::copy_n(salida.begin(), q.filas, sumas);
 }
 
@@ -118,25 +127,32 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
         }
 
     // A level from the bounds where both give it; the exact sum elsewhere.
+    // Column by column over all cores: each column writes its own list.
     const bool escalaValida = std::isfinite(maximo) && std::isfinite(minimo) && double(maximo) - double(minimo) > 0;
-    for (std::size_t j = 0; j < puntos; ++j) {
-        if (conocida[j])
-            continue;
-        bool fijado = false;
-        if (escalaValida) {
-            try {
-                const std::int16_t g = nivelGris(aproximada[j] * arriba, maximo, minimo);
-                if (g == nivelGris(aproximada[j] * abajo, maximo, minimo)) {
-                    grises[j] = g;
-                    fijado = true;
+    enParaleloEnOrden(
+        columnas,
+        [&](int c) {
+            for (int r = 0; r < filas; ++r) {
+                const std::size_t j = std::size_t(c) * std::size_t(filas) + std::size_t(r);
+                if (conocida[j])
+                    continue;
+                bool fijado = false;
+                if (escalaValida) {
+                    try {
+                        const std::int16_t g = nivelGris(aproximada[j] * arriba, maximo, minimo);
+                        if (g == nivelGris(aproximada[j] * abajo, maximo, minimo)) {
+                            grises[j] = g;
+                            fijado = true;
+                        }
+                    } catch (...) {
+                        // A bound out of range: the exact sum decides.
+                    }
                 }
-            } catch (...) {
-                // A bound out of range: the exact sum decides.
+                if (!fijado)
+                    pendientes[std::size_t(c)].push_back(r);
             }
-        }
-        if (!fijado)
-            pendientes[j / std::size_t(filas)].push_back(int(j % std::size_t(filas)));
-    }
+        },
+        {});
     resolver();
     // The known sums' levels, as nivelesGris gives them (and its errors, on
     // the first point that raises one, if the scale is unusable).
