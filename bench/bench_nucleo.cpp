@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric core alone: the sums of the map, the winners of the regions,
-// the grey levels; plain and fast paths, each vector width.
+// the grey levels, the map's levels as the fast path finds them; plain and
+// fast paths, each vector width.
 #include "Campo.h"
 #include "FijosNucleo.h"
 #include "Grises.h"
+#include "GrisesRapidos.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -88,11 +90,35 @@ void BM_GanadoresRapido(benchmark::State &st)
     usarObjetivoVector(0);
 }
 
+// The map's numeric work as the window does it on the fast path: its grey
+// levels, without every exact sum where the instruction set has
+// approximate pulls (the exact sums and nivelesGris otherwise).
+void BM_MapaGrises(benchmark::State &st)
+{
+    const Astros a = astrosDeSemilla(int(st.range(0)), 12345 + std::uint64_t(st.range(0)));
+    if (!usarAncho(st))
+        return;
+    const Rejilla r = Rejilla::crear(kAncho, kAlto, kPasoMapa);
+    std::vector<std::int16_t> g(std::size_t(r.puntos()));
+    std::vector<float> s(g.size());
+    for (auto _ : st) {
+        if (!grisesRapidos(r, a, g.data(), {})) {
+            sumas(Camino::Rapido, r, a, s.data());
+            const float maximo = *std::max_element(s.begin(), s.end());
+            const float minimo = std::min(1.0f, *std::min_element(s.begin(), s.end()));
+            Herramienta::nivelesGris(s.data(), r.puntos(), maximo, minimo, g.data());
+        }
+    }
+    st.SetLabel(objetivoVectorActual());
+    usarObjetivoVector(0);
+}
+
 } // namespace
 
 BENCHMARK(BM_SumasPlano)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SumasRapido)->ArgsProduct({{10, 100, 500}, {0, 1, 2, 3, 4, 5}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NivelesGris)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapaGrises)->ArgsProduct({{100, 500}, {0, 1, 2, 3, 4, 5}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GanadoresPlano)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GanadoresRapido)->ArgsProduct({{10, 100, 500}, {0, 1, 2, 3, 4, 5}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
