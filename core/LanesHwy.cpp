@@ -367,11 +367,11 @@ void GanadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, 
 
 // The winners through approximate pulls (x86 only). An approximate pull of
 // star j, a_j = single(mG) * rcp(single(dx^2) + single(dy^2)) in singles,
-// lies within kErrorAproximado of m G / s (rcp14 on AVX-512: 2^-14; rcpps
-// elsewhere: 1.5 * 2^-12; each single rounding 2^-24, the sum in singles
-// 2^-23), and the exact pull P_j (r rounded to single, so R within 2^-23 of
-// s, three roundings after) within 2^-22.4 of it: so a_j/P_j lies within
-// d = 2^-13.9 (2^-11.4 elsewhere) of 1. With A the largest a_j at a point, a
+// lies close to m G / s (rcp14 on AVX-512: 2^-14; a refined reciprocal, see
+// Reciproco: 2^-21.5; each single rounding 2^-24, the sum in singles 2^-23),
+// and the exact pull P_j (r rounded to single, so R within 2^-23 of s, three
+// roundings after) within 2^-22.4 of it: so a_j/P_j lies within d = 2^-13.9
+// (2^-20 refined) of 1. With A the largest a_j at a point, a
 // star whose a_j < A (1 - d) / (1 + d) pulls less than the hardest and
 // cannot win; kUmbral stays below that bound. A first sweep finds A, the
 // star of A and the second largest a_j: where that lies under A * kUmbral
@@ -383,18 +383,35 @@ void GanadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, 
 // finite, and the check sums are left at 0.
 #if HWY_ARCH_X86 && HWY_TARGET != HWY_SCALAR
 constexpr bool kAproximado = true;
-#if HWY_TARGET <= HWY_AVX3
-constexpr double kErrorAproximado = 0x1.1p-14;
-constexpr float kUmbral = 1.0f - 0x1p-11f;
-#else
-constexpr double kErrorAproximado = 0x1.9p-12;
-constexpr float kUmbral = 1.0f - 0x1p-9f;
-#endif
 #else
 constexpr bool kAproximado = false;
-constexpr double kErrorAproximado = 1;
-constexpr float kUmbral = 1.0f;
 #endif
+
+// The reciprocal of the approximate pulls: the estimate alone, or refined by
+// one Newton step in singles, y + y (1 - s y), which leaves its square plus
+// a few roundings: below 2^-21.5 from either estimate (also where the
+// multiply-add is a product and a sum), and d below 2^-20.
+template <bool kNewton, class V>
+HWY_INLINE V Reciproco(V s)
+{
+    const V y = hn::ApproximateReciprocal(s);
+    if constexpr (kNewton)
+        return hn::MulAdd(y, hn::NegMulAdd(s, y, hn::Set(hn::DFromV<V>(), 1.0f)), y);
+    else
+        return y;
+}
+
+// The winners refine rcpps, not rcp14 (measured: the step costs more there
+// than the candidates it spares); kUmbral follows d. The map's sums always
+// refine: the fewer the sums left to work out exactly, the better.
+#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
+constexpr bool kNewtonGanadores = false;
+constexpr float kUmbral = 1.0f - 0x1p-11f; // d = 2^-13.9
+#else
+constexpr bool kNewtonGanadores = true;
+constexpr float kUmbral = 1.0f - 0x1p-17f; // d = 2^-20
+#endif
+constexpr double kErrorSumasAproximadas = kAproximado ? 0x1p-20 : 1;
 
 void GanadoresAproximados(const Preparado &p, const double *dx2, std::int32_t *out, float *control)
 {
@@ -412,7 +429,7 @@ void GanadoresAproximados(const Preparado &p, const double *dx2, std::int32_t *o
         dx2f[std::size_t(k)] = static_cast<float>(dx2[k]);
     auto aproximado = [&](int k, int r0) {
         const auto s = hn::Add(hn::Set(d2, dx2f[std::size_t(k)]), hn::LoadU(d2, dy2fDe(p, k, r0)));
-        return hn::Mul(hn::Set(d2, p.masaGf[std::size_t(k)]), hn::ApproximateReciprocal(s));
+        return hn::Mul(hn::Set(d2, p.masaGf[std::size_t(k)]), Reciproco<kNewtonGanadores>(s));
     };
     const hn::Rebind<std::int32_t, DF2> di2;
     for (int r0 = 0; r0 < p.filasPad; r0 += N2) {
@@ -465,9 +482,10 @@ void GanadoresAproximados(const Preparado &p, const double *dx2, std::int32_t *o
     }
 }
 
-// Sums of the approximate pulls of a column, in table order, in singles:
-// within d of the exact pulls each (see above), the sum within d plus the
-// rounding of n - 1 additions of the exact sum. x86 only (kAproximado).
+// Sums of the approximate pulls of a column (refined reciprocals), in table
+// order, in singles: within d = 2^-20 of the exact pulls each (see above),
+// the sum within d plus the roundings of n - 1 additions, its own and the
+// exact sum's. x86 only (kAproximado).
 void SumasAproximadasHwy(const Preparado &p, const double *dx2, float *out)
 {
     using DF2 = hn::ScalableTag<float>;
@@ -484,8 +502,8 @@ void SumasAproximadasHwy(const Preparado &p, const double *dx2, float *out)
             const auto vdx = hn::Set(d2, dx2f[std::size_t(k)]);
             const auto vmG = hn::Set(d2, p.masaGf[std::size_t(k)]);
             const float *f = dy2fDe(p, k, r0);
-            a = hn::Add(a, hn::Mul(vmG, hn::ApproximateReciprocal(hn::Add(vdx, hn::LoadU(d2, f)))));
-            b = hn::Add(b, hn::Mul(vmG, hn::ApproximateReciprocal(hn::Add(vdx, hn::LoadU(d2, f + N2)))));
+            a = hn::Add(a, hn::Mul(vmG, Reciproco<true>(hn::Add(vdx, hn::LoadU(d2, f)))));
+            b = hn::Add(b, hn::Mul(vmG, Reciproco<true>(hn::Add(vdx, hn::LoadU(d2, f + N2)))));
         }
         hn::StoreU(a, d2, out + r0);
         hn::StoreU(b, d2, out + r0 + N2);
@@ -494,7 +512,7 @@ void SumasAproximadasHwy(const Preparado &p, const double *dx2, float *out)
         auto a = hn::Zero(d2);
         for (int k = 0; k < p.n; ++k)
             a = hn::Add(a, hn::Mul(hn::Set(d2, p.masaGf[std::size_t(k)]),
-                                   hn::ApproximateReciprocal(hn::Add(hn::Set(d2, dx2f[std::size_t(k)]),
+                                   Reciproco<true>(hn::Add(hn::Set(d2, dx2f[std::size_t(k)]),
                                                                      hn::LoadU(d2, dy2fDe(p, k, r0))))));
         hn::StoreU(a, d2, out + r0);
     }
@@ -505,10 +523,10 @@ bool AproximadasHwy()
     return kAproximado;
 }
 
-// The relative error d of one approximate pull (see above).
+// The relative error d of one approximate pull of the sums (see above).
 double ErrorAproximadoHwy()
 {
-    return kErrorAproximado;
+    return kErrorSumasAproximadas;
 }
 
 void GanadoresColumnaHwy(const Preparado &p, const double *dx2, std::int32_t *out, float *control)

@@ -142,6 +142,40 @@ private slots:
         }
     }
 
+    // The approximate sums lie within the bound the map's levels rely on,
+    // at every point, for every instruction set that has them: few stars
+    // (where one pull's error counts most) and many.
+    void sumasAproximadasDentroDeLaCota()
+    {
+        for (int n : {1, 2, 5, 37, 500}) {
+            const Astros a = n == 37 ? astrosCasiEmpatados() : astrosDeSemilla(n, std::uint64_t(n) + 40);
+            const Rejilla r = Rejilla::crear(6255, 5055, kPasoMapa);
+            std::vector<float> exacta(std::size_t(r.puntos()));
+            sumas(Camino::Plano, r, a, exacta.data());
+            for (const ObjetivoVector &o : objetivosVector()) {
+                if (!o.disponible)
+                    continue;
+                QVERIFY(usarObjetivoVector(o.id));
+                const double d = campo::errorAproximado();
+                campo::Preparado p = campo::preparar(r, a);
+                campo::prepararAproximado(p);
+                std::vector<float> columna(std::size_t(p.filasPad));
+                double peor = 0;
+                if (d > 0 && p.aproximable)
+                    for (int c = 0; c < r.columnas(); ++c) {
+                        campo::sumasAproximadas(p, p.dx2.data() + std::size_t(c) * std::size_t(p.n), columna.data());
+                        for (int f = 0; f < r.filas(); ++f) {
+                            const double e = double(exacta[std::size_t(c) * std::size_t(r.filas()) + std::size_t(f)]);
+                            peor = std::max(peor, std::fabs(double(columna[std::size_t(f)]) / e - 1));
+                        }
+                    }
+                usarObjetivoVector(0);
+                const double cota = d + 2.2 * double(a.cuenta()) * 0x1p-24;
+                QVERIFY2(peor <= cota, qPrintable(QString("%1, %2 stars: %3 > %4").arg(o.nombre.c_str()).arg(a.cuenta()).arg(peor).arg(cota)));
+            }
+        }
+    }
+
     // The map's grey levels found without every exact sum are those of the
     // exact sums, at every instruction set, on tables of every kind: seeded
     // fields, ties and near ties, free positions, views zoomed in and out,
