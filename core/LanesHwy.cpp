@@ -247,14 +247,9 @@ void GanadoresColumnaHwy(const Preparado &p, const double *dx2, std::int32_t *ou
     }
 }
 
-bool AproximadasHwy()
-{
-    return false;
-}
-
 double ErrorAproximadoHwy()
 {
-    return 1;
+    return 0;
 }
 
 void SumasAproximadasHwy(const Preparado &, const double *, float *) {}
@@ -411,7 +406,35 @@ constexpr float kUmbral = 1.0f - 0x1p-11f; // d = 2^-13.9
 constexpr bool kNewtonGanadores = true;
 constexpr float kUmbral = 1.0f - 0x1p-17f; // d = 2^-20
 #endif
-constexpr double kErrorSumasAproximadas = kAproximado ? 0x1p-20 : 1;
+
+// A column's dx^2 in singles, for this thread's approximate pulls.
+inline const float *ColumnaSingle(const Preparado &p, const double *dx2)
+{
+    thread_local std::vector<float> columna;
+    columna.resize(std::size_t(p.n));
+    for (int k = 0; k < p.n; ++k)
+        columna[std::size_t(k)] = static_cast<float>(dx2[k]);
+    return columna.data();
+}
+
+// The approximate pulls of star k at the rows from r0: mG / (dx^2 + dy^2)
+// in singles.
+template <bool kNewton, class DF2>
+HWY_INLINE hn::Vec<DF2> PullAproximado(DF2 d2, const Preparado &p, const float *dx2f, int k, int r0)
+{
+    const auto s = hn::Add(hn::Set(d2, dx2f[k]), hn::LoadU(d2, dy2fDe(p, k, r0)));
+    return hn::Mul(hn::Set(d2, p.masaGf[std::size_t(k)]), Reciproco<kNewton>(s));
+}
+
+// The exact pulls g of star k where en holds, against the largest so far:
+// the first largest is kept, as in Competir.
+HWY_INLINE void CompetirEn(hn::Mask<DF> en, VF g, VF &maximo, VI &ganador, int k)
+{
+    const DI di;
+    const auto mayor = hn::And(hn::Gt(g, maximo), en);
+    maximo = hn::IfThenElse(mayor, g, maximo);
+    ganador = hn::IfThenElse(hn::RebindMask(di, mayor), hn::Set(di, k), ganador);
+}
 
 void GanadoresAproximados(const Preparado &p, const double *dx2, std::int32_t *out, float *control)
 {
@@ -423,14 +446,8 @@ void GanadoresAproximados(const Preparado &p, const double *dx2, std::int32_t *o
     const hn::Half<DF2> dh;
     const int N = int(hn::Lanes(dd));
     const int N2 = int(hn::Lanes(d2));
-    thread_local std::vector<float> dx2f;
-    dx2f.resize(std::size_t(p.n));
-    for (int k = 0; k < p.n; ++k)
-        dx2f[std::size_t(k)] = static_cast<float>(dx2[k]);
-    auto aproximado = [&](int k, int r0) {
-        const auto s = hn::Add(hn::Set(d2, dx2f[std::size_t(k)]), hn::LoadU(d2, dy2fDe(p, k, r0)));
-        return hn::Mul(hn::Set(d2, p.masaGf[std::size_t(k)]), Reciproco<kNewtonGanadores>(s));
-    };
+    const float *dx2f = ColumnaSingle(p, dx2);
+    auto aproximado = [&](int k, int r0) { return PullAproximado<kNewtonGanadores>(d2, p, dx2f, k, r0); };
     const hn::Rebind<std::int32_t, DF2> di2;
     for (int r0 = 0; r0 < p.filasPad; r0 += N2) {
         // The largest and second largest approximate pulls, and the star of
@@ -461,19 +478,11 @@ void GanadoresAproximados(const Preparado &p, const double *dx2, std::int32_t *o
             const VD vdx = hn::Set(dd, dx2[k]);
             const VD vm = hn::Set(dd, p.masa[std::size_t(k)]);
             const auto enA = hn::MaskFromVec(hn::BitCast(df, hn::LowerHalf(dh, v)));
-            if (!hn::AllFalse(df, enA)) {
-                const VF g = IntensidadExacta(vdx, vm, dy2De(p, k, r0));
-                const auto mayor = hn::And(hn::Gt(g, maxA), enA);
-                maxA = hn::IfThenElse(mayor, g, maxA);
-                ganA = hn::IfThenElse(hn::RebindMask(di, mayor), hn::Set(di, k), ganA);
-            }
+            if (!hn::AllFalse(df, enA))
+                CompetirEn(enA, IntensidadExacta(vdx, vm, dy2De(p, k, r0)), maxA, ganA, k);
             const auto enB = hn::MaskFromVec(hn::BitCast(df, hn::UpperHalf(dh, v)));
-            if (!hn::AllFalse(df, enB)) {
-                const VF g = IntensidadExacta(vdx, vm, dy2De(p, k, r0 + N));
-                const auto mayor = hn::And(hn::Gt(g, maxB), enB);
-                maxB = hn::IfThenElse(mayor, g, maxB);
-                ganB = hn::IfThenElse(hn::RebindMask(di, mayor), hn::Set(di, k), ganB);
-            }
+            if (!hn::AllFalse(df, enB))
+                CompetirEn(enB, IntensidadExacta(vdx, vm, dy2De(p, k, r0 + N)), maxB, ganB, k);
         }
         hn::StoreU(ganA, di, out + r0);
         hn::StoreU(ganB, di, out + r0 + N);
@@ -491,19 +500,13 @@ void SumasAproximadasHwy(const Preparado &p, const double *dx2, float *out)
     using DF2 = hn::ScalableTag<float>;
     const DF2 d2;
     const int N2 = int(hn::Lanes(d2));
-    thread_local std::vector<float> dx2f;
-    dx2f.resize(std::size_t(p.n));
-    for (int k = 0; k < p.n; ++k)
-        dx2f[std::size_t(k)] = static_cast<float>(dx2[k]);
+    const float *dx2f = ColumnaSingle(p, dx2);
     int r0 = 0;
     for (; r0 + 2 * N2 <= p.filasPad; r0 += 2 * N2) {
         auto a = hn::Zero(d2), b = hn::Zero(d2);
         for (int k = 0; k < p.n; ++k) {
-            const auto vdx = hn::Set(d2, dx2f[std::size_t(k)]);
-            const auto vmG = hn::Set(d2, p.masaGf[std::size_t(k)]);
-            const float *f = dy2fDe(p, k, r0);
-            a = hn::Add(a, hn::Mul(vmG, Reciproco<true>(hn::Add(vdx, hn::LoadU(d2, f)))));
-            b = hn::Add(b, hn::Mul(vmG, Reciproco<true>(hn::Add(vdx, hn::LoadU(d2, f + N2)))));
+            a = hn::Add(a, PullAproximado<true>(d2, p, dx2f, k, r0));
+            b = hn::Add(b, PullAproximado<true>(d2, p, dx2f, k, r0 + N2));
         }
         hn::StoreU(a, d2, out + r0);
         hn::StoreU(b, d2, out + r0 + N2);
@@ -511,22 +514,16 @@ void SumasAproximadasHwy(const Preparado &p, const double *dx2, float *out)
     for (; r0 < p.filasPad; r0 += N2) {
         auto a = hn::Zero(d2);
         for (int k = 0; k < p.n; ++k)
-            a = hn::Add(a, hn::Mul(hn::Set(d2, p.masaGf[std::size_t(k)]),
-                                   Reciproco<true>(hn::Add(hn::Set(d2, dx2f[std::size_t(k)]),
-                                                                     hn::LoadU(d2, dy2fDe(p, k, r0))))));
+            a = hn::Add(a, PullAproximado<true>(d2, p, dx2f, k, r0));
         hn::StoreU(a, d2, out + r0);
     }
 }
 
-bool AproximadasHwy()
-{
-    return kAproximado;
-}
-
-// The relative error d of one approximate pull of the sums (see above).
+// The relative error d of one approximate pull of the sums (see above); 0
+// where there are none.
 double ErrorAproximadoHwy()
 {
-    return kErrorSumasAproximadas;
+    return kAproximado ? 0x1p-20 : 0;
 }
 
 void GanadoresColumnaHwy(const Preparado &p, const double *dx2, std::int32_t *out, float *control)
@@ -589,7 +586,6 @@ HWY_EXPORT(GanadoresColumnaHwy);
 HWY_EXPORT(LanesDoubleHwy);
 HWY_EXPORT(CuadradosHwy);
 HWY_EXPORT(SumasAproximadasHwy);
-HWY_EXPORT(AproximadasHwy);
 HWY_EXPORT(ErrorAproximadoHwy);
 
 void sumasColumna(const Preparado &p, const double *dx2, float *out)
@@ -609,7 +605,7 @@ void sumasAproximadas(const Preparado &p, const double *dx2, float *out)
 
 double errorAproximado()
 {
-    return HWY_DYNAMIC_DISPATCH(AproximadasHwy)() ? HWY_DYNAMIC_DISPATCH(ErrorAproximadoHwy)() : 0;
+    return HWY_DYNAMIC_DISPATCH(ErrorAproximadoHwy)();
 }
 
 bool cuadrados(const float *varios, int n, float fijo, double *destino)
