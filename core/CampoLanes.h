@@ -74,6 +74,9 @@ inline const float *dy2fDe(const Preparado &p, int k, int r0)
 // singles of one vector).
 void sumasColumna(const Preparado &p, const double *dx2, float *out);
 void ganadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, float *control);
+// Sums at scattered points, column columnas[i] and row filas[i], for a count
+// of points that is a multiple of lanesDouble().
+void sumasPuntos(const Preparado &p, const std::int32_t *columnas, const std::int32_t *filas, int puntos, float *out);
 // Sums over the stars of approximate pulls in singles (needs
 // prepararAproximado and p.aproximable), and the bound d of one approximate
 // pull's relative error on this instruction set; 0 where there are none.

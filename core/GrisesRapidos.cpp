@@ -14,37 +14,66 @@ using Herramienta::nivelGris;
 
 namespace {
 
-// Exact sums at some rows of one column: those rows' squared differences
-// copied into a small table, through the exact kernel.
-void sumasEnFilas(const Preparado &p, int columna, const std::vector<int> &filas, float *sumas)
+// The exact sums of the points listed in pendientes (rows, column by
+// column), over all cores: a column with many of them whole, the rest
+// gathered point by point.
+void sumasExactas(const Preparado &p, std::vector<std::vector<int>> &pendientes, std::vector<float> &exacta,
+                  std::vector<char> &conocida)
 {
-    const double *dx2 = p.dx2.data() + std::size_t(columna) * std::size_t(p.n);
-    thread_local std::vector<float> salida;
-    // Many rows: the whole column costs less than copying them out.
-    if (3 * filas.size() >= std::size_t(p.filas)) {
-        salida.resize(std::size_t(p.filasPad));
-        sumasColumna(p, dx2, salida.data());
-        for (std::size_t i = 0; i < filas.size(); ++i)
-            sumas[i] = salida[std::size_t(filas[i])];
-        return;
+    const int filas = p.filas;
+    std::vector<int> llenas;
+    std::vector<std::int32_t> columnas, filasSueltas;
+    for (std::size_t c = 0; c < pendientes.size(); ++c) {
+        const std::vector<int> &lista = pendientes[c];
+        // Many rows: the whole column costs less than gathering them.
+        if (3 * lista.size() >= std::size_t(filas)) {
+            llenas.push_back(int(c));
+            continue;
+        }
+        for (int r : lista) {
+            columnas.push_back(std::int32_t(c));
+            filasSueltas.push_back(r);
+        }
     }
-    thread_local Preparado q;
-    const int lanes = lanesDouble();
-    q.n = p.n;
-    q.filas = int(filas.size());
-    q.filasPad = (q.filas + 2 * lanes - 1) / (2 * lanes) * (2 * lanes);
-    q.dy2.assign(std::size_t(q.n) * std::size_t(q.filasPad), 1.0);
-    for (int k = 0; k < q.n; ++k)
-        for (int i = 0; i < q.filas; ++i)
-            q.dy2[std::size_t(k) * std::size_t(q.filasPad) + std::size_t(i)] = *dy2De(p, k, filas[std::size_t(i)]);
-    q.masa = p.masa;
-    q.masaG = p.masaG;
-    q.finito = p.finito;
-    q.sinDivisor = p.sinDivisor;
-    q.sinDivision = p.sinDivision;
-    salida.resize(std::size_t(q.filasPad));
-    sumasColumna(q, dx2, salida.data());
-    std::copy_n(salida.begin(), q.filas, sumas);
+    // The list runs to a whole number of vectors on its last point, in
+    // pieces of some vectors each.
+    const std::size_t sueltos = columnas.size();
+    const std::size_t lanes = std::size_t(lanesDouble()), trozo = 16 * lanes;
+    if (sueltos > 0) {
+        const std::size_t relleno = (sueltos + lanes - 1) / lanes * lanes;
+        columnas.resize(relleno, columnas.back());
+        filasSueltas.resize(relleno, filasSueltas.back());
+    }
+    const int trozos = int((columnas.size() + trozo - 1) / trozo);
+    enParaleloEnOrden(
+        int(llenas.size()) + trozos,
+        [&](int i) {
+            thread_local std::vector<float> sumas;
+            if (i < int(llenas.size())) {
+                const int c = llenas[std::size_t(i)];
+                sumas.resize(std::size_t(p.filasPad));
+                sumasColumna(p, p.dx2.data() + std::size_t(c) * std::size_t(p.n), sumas.data());
+                for (int r : pendientes[std::size_t(c)]) {
+                    const std::size_t j = std::size_t(c) * std::size_t(filas) + std::size_t(r);
+                    exacta[j] = sumas[std::size_t(r)];
+                    conocida[j] = 1;
+                }
+                return;
+            }
+            const std::size_t desde = std::size_t(i - int(llenas.size())) * trozo;
+            const std::size_t cuantos = std::min(trozo, columnas.size() - desde);
+            sumas.resize(cuantos);
+            sumasPuntos(p, columnas.data() + desde, filasSueltas.data() + desde, int(cuantos), sumas.data());
+            for (std::size_t t = 0; t < cuantos && desde + t < sueltos; ++t) {
+                const std::size_t j = std::size_t(columnas[desde + t]) * std::size_t(filas) +
+                                      std::size_t(filasSueltas[desde + t]);
+                exacta[j] = sumas[t];
+                conocida[j] = 1;
+            }
+        },
+        {});
+    for (std::vector<int> &lista : pendientes)
+        lista.clear();
 }
 
 } // namespace
@@ -96,27 +125,7 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
     for (std::size_t j = 0; j < puntos; ++j)
         if (aproximada[j] * arriba >= mayorAbajo || (bajoUno && aproximada[j] * abajo < 1))
             pendientes[j / std::size_t(filas)].push_back(int(j % std::size_t(filas)));
-    auto resolver = [&] {
-        enParaleloEnOrden(
-            columnas,
-            [&](int c) {
-                const std::vector<int> &lista = pendientes[std::size_t(c)];
-                if (lista.empty())
-                    return;
-                thread_local std::vector<float> sumas;
-                sumas.resize(lista.size());
-                sumasEnFilas(p, c, lista, sumas.data());
-                for (std::size_t i = 0; i < lista.size(); ++i) {
-                    const std::size_t j = std::size_t(c) * std::size_t(filas) + std::size_t(lista[i]);
-                    exacta[j] = sumas[i];
-                    conocida[j] = 1;
-                }
-            },
-            {});
-        for (std::vector<int> &lista : pendientes)
-            lista.clear();
-    };
-    resolver();
+    sumasExactas(p, pendientes, exacta, conocida);
     float maximo = 0, minimo = 1;
     for (std::size_t j = 0; j < puntos; ++j)
         if (conocida[j]) {
@@ -153,7 +162,7 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
             }
         },
         {});
-    resolver();
+    sumasExactas(p, pendientes, exacta, conocida);
     // The known sums' levels, as nivelesGris gives them (and its errors, on
     // the first point that raises one, if the scale is unusable).
     for (std::size_t j = 0; j < puntos; ++j)

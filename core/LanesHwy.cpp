@@ -54,6 +54,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 HWY_BEFORE_NAMESPACE();
@@ -72,11 +73,11 @@ using VI = hn::Vec<DI>;
 using DFI = hn::RebindToSigned<DF>;
 
 // The exact steps, all on correctly rounded operations.
-HWY_INLINE VF IntensidadExacta(VD dx2, VD m, const double *dy2)
+HWY_INLINE VF IntensidadExacta(VD dx2, VD m, VD dy2)
 {
     const DD dd;
     const DF df;
-    const VD s = hn::Add(dx2, hn::LoadU(dd, dy2));
+    const VD s = hn::Add(dx2, dy2);
     const VD rd = hn::PromoteTo(dd, hn::DemoteTo(df, hn::Sqrt(s)));
     const VD q = hn::Div(m, hn::Mul(rd, rd));
     return hn::DemoteTo(df, hn::Mul(q, hn::Set(dd, kConstanteGravitatoria)));
@@ -145,11 +146,11 @@ HWY_INLINE VD RaizSingle(VD s, VD &y1, hn::Mask<DD> &empate)
 }
 
 // The exact steps with the root off the divider.
-HWY_INLINE VF IntensidadRaizSingle(VD dx2, VD m, const double *dy2)
+HWY_INLINE VF IntensidadRaizSingle(VD dx2, VD m, VD dy2)
 {
     const DD dd;
     const DF df;
-    const VD s = hn::Add(dx2, hn::LoadU(dd, dy2));
+    const VD s = hn::Add(dx2, dy2);
     VD y1;
     hn::Mask<DD> empate;
     VD rd = RaizSingle(s, y1, empate);
@@ -163,12 +164,12 @@ HWY_INLINE VF IntensidadRaizSingle(VD dx2, VD m, const double *dy2)
 constexpr std::uint64_t kHolgura = 1u << 10;
 
 // Root and division off the divider; mG is the mass times G.
-HWY_INLINE VF IntensidadSinDivisor(VD dx2, VD m, VD mG, const double *dy2)
+HWY_INLINE VF IntensidadSinDivisor(VD dx2, VD m, VD mG, VD dy2)
 {
     const DD dd;
     const DF df;
     const DU du;
-    const VD s = hn::Add(dx2, hn::LoadU(dd, dy2));
+    const VD s = hn::Add(dx2, dy2);
     VD y1;
     hn::Mask<DD> empate;
     const VD rd = RaizSingle(s, y1, empate);
@@ -198,7 +199,7 @@ constexpr int kModoA = 0, kModoB = 0;
 #endif
 
 template <int kModo>
-HWY_INLINE VF Intensidad(VD dx2, VD m, VD mG, const double *dy2)
+HWY_INLINE VF Intensidad(VD dx2, VD m, VD mG, VD dy2)
 {
     if constexpr (kModo == 2)
         return IntensidadSinDivisor(dx2, m, mG, dy2);
@@ -229,6 +230,19 @@ void SumasColumnaHwy(const Preparado &p, const double *dx2, float *out)
     }
 }
 
+void SumasPuntosHwy(const Preparado &p, const std::int32_t *columnas, const std::int32_t *filas, int puntos,
+                    float *out)
+{
+    for (int i = 0; i < puntos; ++i) {
+        const double *dx2 = p.dx2.data() + std::size_t(columnas[i]) * std::size_t(p.n);
+        float suma = 0;
+        for (int k = 0; k < p.n; ++k)
+            suma = static_cast<float>(double(suma) + double(IntensidadEscalar(dx2[k], *dy2De(p, k, filas[i]),
+                                                                              p.masa[std::size_t(k)])));
+        out[i] = suma;
+    }
+}
+
 void GanadoresColumnaHwy(const Preparado &p, const double *dx2, std::int32_t *out, float *control)
 {
     for (int r = 0; r < p.filas; ++r) {
@@ -256,45 +270,79 @@ void SumasAproximadasHwy(const Preparado &, const double *, float *) {}
 
 #else
 
-// Sums of one column: four chains of one vector of rows each, then one chain
-// at a time; every point's sum runs over the stars in table order. Chains a
-// and c reach their pulls in mode A, b and d in mode B, so that the divider
-// and the multiply-add units work side by side.
-template <int A, int B>
-void SumasColumna(const Preparado &p, const double *dx2, float *out)
+// Sums of blocks of points: four chains of one vector of points each, then
+// one chain at a time; every point's sum runs over the stars in table order.
+// Chains a and c reach their pulls in mode A, b and d in mode B, so that the
+// divider and the multiply-add units work side by side. carga(k, i) gives
+// dx^2 and dy^2 of star k at the vector of points from i.
+template <int A, int B, class Carga>
+HWY_INLINE void SumasBloques(const Preparado &p, int puntos, const Carga &carga, float *out)
 {
     const DD dd;
     const DF df;
     const int N = int(hn::Lanes(dd));
-    int r0 = 0;
-    for (; r0 + 4 * N <= p.filasPad; r0 += 4 * N) {
+    auto pull = [&](auto modo, int k, int i) {
+        VD dx, dy;
+        carga(k, i, dx, dy);
+        return Intensidad<decltype(modo)::value>(dx, hn::Set(dd, p.masa[std::size_t(k)]),
+                                                  hn::Set(dd, p.masaG[std::size_t(k)]), dy);
+    };
+    const std::integral_constant<int, A> modoA;
+    const std::integral_constant<int, B> modoB;
+    int i0 = 0;
+    for (; i0 + 4 * N <= puntos; i0 += 4 * N) {
         VF a = hn::Zero(df), b = a, c = a, d = a;
         for (int k = 0; k < p.n; ++k) {
-            const VD vdx = hn::Set(dd, dx2[k]);
-            const VD vm = hn::Set(dd, p.masa[std::size_t(k)]);
-            const VD vmG = hn::Set(dd, p.masaG[std::size_t(k)]);
-            const double *f = dy2De(p, k, r0);
-            a = hn::Add(a, Intensidad<A>(vdx, vm, vmG, f));
-            b = hn::Add(b, Intensidad<B>(vdx, vm, vmG, f + N));
-            c = hn::Add(c, Intensidad<A>(vdx, vm, vmG, f + 2 * N));
-            d = hn::Add(d, Intensidad<B>(vdx, vm, vmG, f + 3 * N));
+            a = hn::Add(a, pull(modoA, k, i0));
+            b = hn::Add(b, pull(modoB, k, i0 + N));
+            c = hn::Add(c, pull(modoA, k, i0 + 2 * N));
+            d = hn::Add(d, pull(modoB, k, i0 + 3 * N));
         }
-        hn::StoreU(a, df, out + r0);
-        hn::StoreU(b, df, out + r0 + N);
-        hn::StoreU(c, df, out + r0 + 2 * N);
-        hn::StoreU(d, df, out + r0 + 3 * N);
+        hn::StoreU(a, df, out + i0);
+        hn::StoreU(b, df, out + i0 + N);
+        hn::StoreU(c, df, out + i0 + 2 * N);
+        hn::StoreU(d, df, out + i0 + 3 * N);
     }
-    for (int bloque = 0; r0 < p.filasPad; r0 += N, ++bloque) {
+    for (int bloque = 0; i0 < puntos; i0 += N, ++bloque) {
         VF a = hn::Zero(df);
-        for (int k = 0; k < p.n; ++k) {
-            const VD vdx = hn::Set(dd, dx2[k]);
-            const VD vm = hn::Set(dd, p.masa[std::size_t(k)]);
-            const VD vmG = hn::Set(dd, p.masaG[std::size_t(k)]);
-            a = hn::Add(a, bloque % 2 == 0 ? Intensidad<A>(vdx, vm, vmG, dy2De(p, k, r0))
-                                           : Intensidad<B>(vdx, vm, vmG, dy2De(p, k, r0)));
-        }
-        hn::StoreU(a, df, out + r0);
+        for (int k = 0; k < p.n; ++k)
+            a = hn::Add(a, bloque % 2 == 0 ? pull(modoA, k, i0) : pull(modoB, k, i0));
+        hn::StoreU(a, df, out + i0);
     }
+}
+
+// The sums of one column's padded rows.
+template <int A, int B>
+void SumasColumna(const Preparado &p, const double *dx2, float *out)
+{
+    const DD dd;
+    SumasBloques<A, B>(
+        p, p.filasPad,
+        [&](int k, int r0, VD &dx, VD &dy) {
+            dx = hn::Set(dd, dx2[k]);
+            dy = hn::LoadU(dd, dy2De(p, k, r0));
+        },
+        out);
+}
+
+// The sums at scattered points, column columnas[i] and row filas[i], for a
+// count that is a multiple of lanesDouble().
+template <int A, int B>
+void SumasPuntos(const Preparado &p, const std::int32_t *columnas, const std::int32_t *filas, int puntos, float *out)
+{
+    const DD dd;
+    const hn::RebindToSigned<DD> di64;
+    const hn::Rebind<std::int32_t, DD> di32;
+    auto indices = [&](const std::int32_t *v, int i, std::int64_t escala) {
+        return hn::Mul(hn::PromoteTo(di64, hn::LoadU(di32, v + i)), hn::Set(di64, escala));
+    };
+    SumasBloques<A, B>(
+        p, puntos,
+        [&](int k, int i, VD &dx, VD &dy) {
+            dx = hn::GatherIndex(dd, p.dx2.data() + k, indices(columnas, i, p.n));
+            dy = hn::GatherIndex(dd, dy2De(p, k, 0), indices(filas, i, 1));
+        },
+        out);
 }
 
 // The modes the table allows: the root off the divider needs every r^2 in
@@ -309,6 +357,17 @@ void SumasColumnaHwy(const Preparado &p, const double *dx2, float *out)
         SumasColumna<kModoASinDivision, kModoB>(p, dx2, out);
     else
         SumasColumna<0, 0>(p, dx2, out);
+}
+
+void SumasPuntosHwy(const Preparado &p, const std::int32_t *columnas, const std::int32_t *filas, int puntos,
+                    float *out)
+{
+    if (p.sinDivisor && p.sinDivision)
+        SumasPuntos<kModoA, kModoB>(p, columnas, filas, puntos, out);
+    else if (p.sinDivisor)
+        SumasPuntos<kModoASinDivision, kModoB>(p, columnas, filas, puntos, out);
+    else
+        SumasPuntos<0, 0>(p, columnas, filas, puntos, out);
 }
 
 // The star that pulls hardest at each point, with the sum of all the pulls as
@@ -339,8 +398,8 @@ void GanadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, 
             const VD vm = hn::Set(dd, p.masa[std::size_t(k)]);
             const VD vmG = hn::Set(dd, p.masaG[std::size_t(k)]);
             const double *f = dy2De(p, k, r0);
-            Competir(maxA, sumA, ganA, Intensidad<A>(vdx, vm, vmG, f), k);
-            Competir(maxB, sumB, ganB, Intensidad<B>(vdx, vm, vmG, f + N), k);
+            Competir(maxA, sumA, ganA, Intensidad<A>(vdx, vm, vmG, hn::LoadU(dd, f)), k);
+            Competir(maxB, sumB, ganB, Intensidad<B>(vdx, vm, vmG, hn::LoadU(dd, f + N)), k);
         }
         hn::StoreU(ganA, di, out + r0);
         hn::StoreU(sumA, df, control + r0);
@@ -353,7 +412,7 @@ void GanadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, 
         for (int k = 0; k < p.n; ++k)
             Competir(maximo, suma, ganador,
                      Intensidad<B>(hn::Set(dd, dx2[k]), hn::Set(dd, p.masa[std::size_t(k)]),
-                                   hn::Set(dd, p.masaG[std::size_t(k)]), dy2De(p, k, r0)),
+                                   hn::Set(dd, p.masaG[std::size_t(k)]), hn::LoadU(dd, dy2De(p, k, r0))),
                      k);
         hn::StoreU(ganador, di, out + r0);
         hn::StoreU(suma, df, control + r0);
@@ -479,10 +538,10 @@ void GanadoresAproximados(const Preparado &p, const double *dx2, std::int32_t *o
             const VD vm = hn::Set(dd, p.masa[std::size_t(k)]);
             const auto enA = hn::MaskFromVec(hn::BitCast(df, hn::LowerHalf(dh, v)));
             if (!hn::AllFalse(df, enA))
-                CompetirEn(enA, IntensidadExacta(vdx, vm, dy2De(p, k, r0)), maxA, ganA, k);
+                CompetirEn(enA, IntensidadExacta(vdx, vm, hn::LoadU(dd, dy2De(p, k, r0))), maxA, ganA, k);
             const auto enB = hn::MaskFromVec(hn::BitCast(df, hn::UpperHalf(dh, v)));
             if (!hn::AllFalse(df, enB))
-                CompetirEn(enB, IntensidadExacta(vdx, vm, dy2De(p, k, r0 + N)), maxB, ganB, k);
+                CompetirEn(enB, IntensidadExacta(vdx, vm, hn::LoadU(dd, dy2De(p, k, r0 + N))), maxB, ganB, k);
         }
         hn::StoreU(ganA, di, out + r0);
         hn::StoreU(ganB, di, out + r0 + N);
@@ -582,6 +641,7 @@ HWY_AFTER_NAMESPACE();
 namespace campo {
 
 HWY_EXPORT(SumasColumnaHwy);
+HWY_EXPORT(SumasPuntosHwy);
 HWY_EXPORT(GanadoresColumnaHwy);
 HWY_EXPORT(LanesDoubleHwy);
 HWY_EXPORT(CuadradosHwy);
@@ -591,6 +651,11 @@ HWY_EXPORT(ErrorAproximadoHwy);
 void sumasColumna(const Preparado &p, const double *dx2, float *out)
 {
     HWY_DYNAMIC_DISPATCH(SumasColumnaHwy)(p, dx2, out);
+}
+
+void sumasPuntos(const Preparado &p, const std::int32_t *columnas, const std::int32_t *filas, int puntos, float *out)
+{
+    HWY_DYNAMIC_DISPATCH(SumasPuntosHwy)(p, columnas, filas, puntos, out);
 }
 
 void ganadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, float *control)

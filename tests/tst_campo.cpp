@@ -176,6 +176,67 @@ private slots:
         }
     }
 
+    // The exact sums at scattered points (gathered lane by lane: columns and
+    // rows in any order, repeated, the first and last of the grid) are the
+    // plain sums there, at every instruction set, on tables that take each
+    // way to the pulls.
+    void sumasEnPuntosSueltos_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addRow("seeded 500") << 0;
+        QTest::addRow("ties") << 1;
+        QTest::addRow("nearly equal pulls") << 2;
+        QTest::addRow("star a hair from a grid point") << 3;
+    }
+
+    void sumasEnPuntosSueltos()
+    {
+        QFETCH(int, caso);
+        Astros a = caso == 1 ? astrosEmpatados() : caso == 2 ? astrosCasiEmpatados() : astrosDeSemilla(500, 6);
+        Rejilla r = Rejilla::crear(6255, 5055, kPasoMapa);
+        if (caso == 3) {
+            // A light star a hair from a grid point: r^2 = 1e-40 there, out
+            // of the fast modes' range.
+            r.xs[3] = 0;
+            r.ys[5] = 0;
+            a.x[7] = 1e-20f;
+            a.y[7] = 0;
+            a.m[7] = 1e-30f;
+        }
+        std::vector<float> plano(std::size_t(r.puntos()));
+        sumas(Camino::Plano, r, a, plano.data());
+        std::mt19937 azar(91);
+        for (const ObjetivoVector &o : objetivosVector()) {
+            if (!o.disponible)
+                continue;
+            QVERIFY(usarObjetivoVector(o.id));
+            const campo::Preparado p = campo::preparar(r, a);
+            QVERIFY(p.sinDivisor == (caso != 3));
+            const int lanes = campo::lanesDouble();
+            for (int cuantos : {lanes, 5 * lanes, 48 * lanes}) {
+                std::vector<std::int32_t> columnas(static_cast<std::size_t>(cuantos)), filas(columnas.size());
+                for (std::size_t i = 0; i < columnas.size(); ++i) {
+                    columnas[i] = std::int32_t(azar() % std::uint32_t(r.columnas()));
+                    filas[i] = std::int32_t(azar() % std::uint32_t(r.filas()));
+                }
+                columnas.front() = 0;
+                filas.front() = 0;
+                columnas.back() = r.columnas() - 1;
+                filas.back() = r.filas() - 1;
+                columnas[columnas.size() / 2] = columnas.front();
+                filas[filas.size() / 2] = filas.front();
+                std::vector<float> sumasSueltas(columnas.size(), -1);
+                campo::sumasPuntos(p, columnas.data(), filas.data(), cuantos, sumasSueltas.data());
+                for (std::size_t i = 0; i < columnas.size(); ++i) {
+                    const float esperada = plano[std::size_t(columnas[i]) * std::size_t(r.filas()) + std::size_t(filas[i])];
+                    QVERIFY2(mismosBits(&esperada, &sumasSueltas[i], sizeof(float)),
+                             qPrintable(QString("%1: point %2 (%3, %4)").arg(o.nombre.c_str()).arg(i).arg(columnas[i]).arg(filas[i])));
+                }
+            }
+            usarObjetivoVector(0);
+        }
+    }
+
     // The map's grey levels found without every exact sum are those of the
     // exact sums, at every instruction set, on tables of every kind: seeded
     // fields, ties and near ties, free positions, views zoomed in and out,
