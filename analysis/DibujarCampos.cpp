@@ -20,7 +20,6 @@ void DibujarCampos(Superficie &espacio, const TablaEstrellas &estrellas, std::in
 
     // Each column is plotted and reported, in order, as soon as it is done.
     contador = 0;
-    std::int32_t punto = 0;
     const int filas = rejilla.filas();
     ganadoresPorColumnas(camino, rejilla, astros, ganadores.data(), [&](int c) {
         for (int r = 0; r < filas; ++r) {
@@ -28,9 +27,10 @@ void DibujarCampos(Superficie &espacio, const TablaEstrellas &estrellas, std::in
             if (ganador >= 0)
                 espacio.PSet(rejilla.xs[std::size_t(c)], rejilla.ys[std::size_t(r)],
                              ColorPaleta(astros.color[std::size_t(ganador)]));
-            Progreso(0, kPuntosCampos, punto, contador, indicador);
-            ++punto;
         }
+        // The display shows the drawing only when the run is over.
+        ProgresoSeguido(0, kPuntosCampos, std::int32_t(c) * filas, std::int32_t(c + 1) * filas, contador,
+                        indicador);
     });
     indicador.fijarValor(0);
 }

@@ -28,8 +28,7 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
     const std::int32_t puntos = rejilla.puntos();
     const int filas = rejilla.filas();
     auto informar = [&](int c) {
-        for (int r = 0; r < filas; ++r)
-            Progreso(0, kPuntosMapa, std::int32_t(c) * filas + r, contador, indicador);
+        ProgresoSeguido(0, kPuntosMapa, std::int32_t(c) * filas, std::int32_t(c + 1) * filas, contador, indicador);
     };
     std::vector<std::int16_t> grises(std::size_t(puntos), 255);
     // The fast path finds the levels without every exact sum, where it can.

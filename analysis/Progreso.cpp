@@ -70,3 +70,37 @@ void Progreso(const std::int32_t &minimo, const std::int32_t &maximo, const std:
         throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
     ++contador;
 }
+
+void IndicadorProgreso::informarSeguidos(float minimo, float maximo, std::int32_t desde, std::int32_t hasta,
+                                         const std::function<const QString &(std::int32_t)> &texto)
+{
+    for (std::int32_t valor = desde; valor < hasta; ++valor) {
+        fijarMin(minimo);
+        fijarMax(maximo);
+        fijarValor(float(valor));
+        refrescarTexto();
+        fijarTexto(texto(valor));
+    }
+}
+
+void ProgresoSeguido(const std::int32_t &minimo, const std::int32_t &maximo, std::int32_t desde,
+                     std::int32_t hasta, std::int32_t &contador, IndicadorProgreso &indicador)
+{
+    // Every report of the run writes its text and none can fail: the value
+    // meets the counter at the first, both go up together, and no value
+    // times 100 leaves 32 bits (the values in between lie between the ends).
+    std::int32_t producto;
+    const bool seguido = desde < hasta && contador == desde && maximo != 0 &&
+                         !__builtin_mul_overflow(desde, std::int32_t(100), &producto) &&
+                         !__builtin_mul_overflow(hasta - 1, std::int32_t(100), &producto);
+    if (!seguido) {
+        for (std::int32_t valor = desde; valor < hasta; ++valor)
+            Progreso(minimo, maximo, valor, contador, indicador);
+        return;
+    }
+    indicador.informarSeguidos(float(minimo), float(maximo), desde, hasta,
+                               [&](std::int32_t valor) -> const QString & {
+                                   return textoProgresoGuardado(valor, maximo);
+                               });
+    contador = hasta;
+}

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // What the long computations move while they run: the progress bar and the
 // percentage text box. The window implements it; tests record it.
@@ -16,6 +17,13 @@ public:
     // Repaints the text box at once, before its new text is set.
     virtual void refrescarTexto() = 0;
     virtual void fijarTexto(const QString &texto) = 0;
+    // A run of reports of the values desde, desde + 1, ..., hasta - 1, each
+    // equal to the counter: Min, Max, the value, a repaint of the text box
+    // and the text texto(valor). By default call by call, as Progreso makes
+    // them; a display that shows only where the run ends may keep the last
+    // state alone.
+    virtual void informarSeguidos(float minimo, float maximo, std::int32_t desde, std::int32_t hasta,
+                                  const std::function<const QString &(std::int32_t)> &texto);
 };
 
 // A display nobody watches: runs without a window, benchmarks.
@@ -35,6 +43,12 @@ public:
 // valor * 100 is 32-bit arithmetic: outside that range it is an overflow.
 void Progreso(const std::int32_t &minimo, const std::int32_t &maximo, const std::int32_t &valor,
               std::int32_t &contador, IndicadorProgreso &indicador);
+
+// Progreso for valor = desde, desde + 1, ..., hasta - 1 in turn: the same
+// values, texts, counter and errors, handed to the display as one run when
+// every report writes its text.
+void ProgresoSeguido(const std::int32_t &minimo, const std::int32_t &maximo, std::int32_t desde,
+                     std::int32_t hasta, std::int32_t &contador, IndicadorProgreso &indicador);
 
 // The percentage text for a value and maximum.
 QString textoProgreso(std::int32_t valor, std::int32_t maximo);

@@ -38,6 +38,25 @@ void PantallaProgreso::fijarTexto(const QString &texto)
         m_texto = texto;
 }
 
+void PantallaProgreso::informarSeguidos(float minimo, float maximo, std::int32_t desde, std::int32_t hasta,
+                                        const std::function<const QString &(std::int32_t)> &texto)
+{
+    if (hasta <= desde)
+        return;
+    // Only the run's last state can be seen: the widgets are painted no
+    // more often than a frame. The clock is looked at if the run's calls,
+    // one by one, would have looked at it.
+    m_min = minimo;
+    m_max = maximo;
+    m_valor = float(hasta - 1);
+    fijarTexto(texto(hasta - 1));
+    const std::uint64_t llamadas = 2 * std::uint64_t(std::int64_t(hasta) - std::int64_t(desde));
+    const bool mirar = (m_llamadas & 63) + llamadas >= 64;
+    m_llamadas += unsigned(llamadas);
+    if (mirar && m_reloj.elapsed() >= kPausaPantallaMs)
+        volcar();
+}
+
 void PantallaProgreso::quizaVolcar()
 {
     // Reading the clock costs more than the rest of a report: look at it

@@ -22,6 +22,8 @@ public:
     void fijarValor(float v) override;
     void refrescarTexto() override;
     void fijarTexto(const QString &texto) override;
+    void informarSeguidos(float minimo, float maximo, std::int32_t desde, std::int32_t hasta,
+                          const std::function<const QString &(std::int32_t)> &texto) override;
 
     // Brings the widgets up to date and paints them now.
     void volcar();

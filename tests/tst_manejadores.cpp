@@ -10,6 +10,7 @@
 #include "Inspeccion.h"
 #include "ListaEstrellasWidget.h"
 #include "MapaGravitatorio.h"
+#include "PantallaProgreso.h"
 #include "Paleta.h"
 #include "Registro.h"
 #include "SelectorCuenta.h"
@@ -21,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 #include <thread>
 
 using namespace Herramienta;
@@ -59,6 +61,71 @@ private slots:
         DibujarCampos(referencia, v.estrellas, contador, ind, Camino::Plano);
         QCOMPARE(v.superficie().Image(), referencia.Image());
         QVERIFY(avisos.isEmpty());
+    }
+
+    // The display takes a column's reports at once and ends as it does
+    // taking them one by one: bar, text box and what it holds.
+    void pantallaSeguidaComoUnoAUno()
+    {
+        QProgressBar b1, b2;
+        QLineEdit t1, t2;
+        PantallaProgreso uno(&b1, &t1), seguido(&b2, &t2);
+        std::int32_t c1 = 0, c2 = 0;
+        for (std::int32_t c = 0; c < 251; ++c) {
+            for (std::int32_t r = 0; r < 203; ++r)
+                Progreso(0, kPuntosMapa, c * 203 + r, c1, uno);
+            ProgresoSeguido(0, kPuntosMapa, c * 203, (c + 1) * 203, c2, seguido);
+            if (c % 50 == 0) {
+                QCOMPARE(seguido.Value(), uno.Value());
+                QCOMPARE(seguido.Text(), uno.Text());
+            }
+        }
+        QCOMPARE(c2, c1);
+        uno.volcar();
+        seguido.volcar();
+        QCOMPARE(seguido.Min(), uno.Min());
+        QCOMPARE(seguido.Max(), uno.Max());
+        QCOMPARE(seguido.Value(), uno.Value());
+        QCOMPARE(seguido.Text(), QStringLiteral("Realizado: 100%"));
+        QCOMPARE(b2.maximum(), b1.maximum());
+        QCOMPARE(b2.value(), b1.value());
+        QCOMPARE(t2.text(), t1.text());
+    }
+
+    // A slow run (the plain path) shows its progress as it goes: the bar is
+    // painted more than once while the map is worked out, each time further
+    // on, and ends at rest.
+    void barraAvanzaEnUnaCorridaLenta()
+    {
+        fmrInicial v;
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        v.Combo1->setCurrentIndex(v.Combo1->findText(QStringLiteral("500")));
+        v.Combo1_Click();
+        v.setCamino(Camino::Plano);
+        struct Pintadas : QObject
+        {
+            QProgressBar *barra;
+            QList<int> valores;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (o == barra && e->type() == QEvent::Paint)
+                    valores << barra->value();
+                return false;
+            }
+        } pintadas;
+        pintadas.barra = v.ProgressBar1;
+        v.ProgressBar1->installEventFilter(&pintadas);
+        v.cmdMapa_Click();
+        v.ProgressBar1->removeEventFilter(&pintadas);
+        QList<int> enCurso;
+        for (int valor : pintadas.valores)
+            if (valor > 0 && valor < kPuntosMapa && (enCurso.isEmpty() || valor != enCurso.last()))
+                enCurso << valor;
+        QVERIFY2(enCurso.size() >= 2, qPrintable(QString::number(enCurso.size())));
+        QVERIFY(std::is_sorted(enCurso.begin(), enCurso.end()));
+        QCOMPARE(v.ProgressBar1->value(), 0);
+        QCOMPARE(v.txttanto->text(), QStringLiteral("Realizado: 100%"));
     }
 
     void errorEnUnManejadorNoTumbaElPrograma()

@@ -75,6 +75,59 @@ private slots:
         }
     }
 
+    // A run of reports handed on at once leaves the display, the counter
+    // and the error as the reports one by one: runs that write every text,
+    // runs the counter does not meet, and runs that fail half-way.
+    void seguidosComoUnoAUno_data()
+    {
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<int>("contador");
+        QTest::addColumn<int>("maximo");
+        QTest::addRow("first column") << 0 << 203 << 0 << 50953;
+        QTest::addRow("past a change of text") << 500 << 520 << 500 << 50953;
+        QTest::addRow("last column") << 50750 << 50953 << 50750 << 50953;
+        QTest::addRow("empty") << 7 << 7 << 7 << 50953;
+        QTest::addRow("counter behind") << 3 << 10 << 7 << 50953;
+        QTest::addRow("counter ahead") << 3 << 10 << 1 << 50953;
+        QTest::addRow("overflow half-way") << 21474830 << 21474840 << 21474830 << 50953;
+        QTest::addRow("maximum 0") << 0 << 5 << 0 << 0;
+        QTest::addRow("negative maximum") << -20 << 20 << -20 << -7;
+    }
+
+    void seguidosComoUnoAUno()
+    {
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(int, contador);
+        QFETCH(int, maximo);
+        IndicadorRegistro uno, seguido;
+        std::int32_t c1 = contador, c2 = contador;
+        auto fallo = [](const auto &f) {
+            try {
+                f();
+            } catch (const ErrorEjecucion &e) {
+                return int(e.tipo());
+            }
+            return -1;
+        };
+        const int e1 = fallo([&] {
+            for (std::int32_t v = desde; v < hasta; ++v)
+                Progreso(0, maximo, v, c1, uno);
+        });
+        const int e2 = fallo([&] { ProgresoSeguido(0, maximo, desde, hasta, c2, seguido); });
+        QCOMPARE(e2, e1);
+        QCOMPARE(c2, c1);
+        QCOMPARE(seguido.min, uno.min);
+        QCOMPARE(seguido.max, uno.max);
+        QCOMPARE(seguido.valor, uno.valor);
+        QCOMPARE(seguido.valores, uno.valores);
+        QCOMPARE(seguido.textos, uno.textos);
+        QCOMPARE(seguido.refrescos, uno.refrescos);
+        QCOMPARE(seguido.distintos, uno.distintos);
+        QVERIFY(seguido.refrescoAntesDeTexto);
+    }
+
     void contadorDistintoNoEscribe()
     {
         IndicadorRegistro ind;
