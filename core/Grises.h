@@ -19,5 +19,10 @@ void nivelesGris(const float *sumas, std::int32_t puntos, float maximo, float mi
 // above). Every step is monotonic: as the sum grows the level stays or falls,
 // so the levels at two bounds of a sum bound the level of the sum.
 std::int16_t nivelGris(double suma, float maximo, float minimo);
+// nivelGris where it gives a level, -1 where it raises an error, against a
+// scale of some width (maximo - minimo > 0, both finite). Over sums s with
+// 1500 s >= minimo (every sum of a map: the minimum is at most each sum) the
+// larger the sum, the lower the level, and the errors lie past every level.
+int nivelGrisSinError(double suma, float maximo, float minimo);
 
 } // namespace Herramienta

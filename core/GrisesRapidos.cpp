@@ -6,74 +6,101 @@
 #include "Hilos.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 using namespace campo;
 using Herramienta::nivelGris;
+using Herramienta::nivelGrisSinError;
 
 namespace {
 
-// The exact sums of the points listed in pendientes (rows, column by
-// column), over all cores: a column with many of them whole, the rest
-// gathered point by point.
-void sumasExactas(const Preparado &p, std::vector<std::vector<int>> &pendientes, std::vector<float> &exacta,
-                  std::vector<char> &conocida)
+// Points of the grid, in storage order (column by column).
+struct Puntos
 {
-    const int filas = p.filas;
-    std::vector<int> llenas;
-    std::vector<std::int32_t> columnas, filasSueltas;
-    for (std::size_t c = 0; c < pendientes.size(); ++c) {
-        const std::vector<int> &lista = pendientes[c];
+    std::vector<std::int32_t> columnas, filas;
+    void poner(int c, int r)
+    {
+        columnas.push_back(c);
+        filas.push_back(r);
+    }
+    std::size_t size() const { return columnas.size(); }
+};
+
+// The exact sums of the points, over all cores: a column with many of them
+// whole, the rest gathered point by point.
+std::vector<float> sumasExactas(const Preparado &p, const Puntos &puntos)
+{
+    std::vector<float> exactas(puntos.size());
+    std::vector<std::pair<std::size_t, std::size_t>> llenas; // [desde, hasta) of one column
+    Puntos sueltos;
+    std::vector<std::size_t> dondeSueltos; // where each gathered point is in puntos
+    for (std::size_t i = 0, hasta; i < puntos.size(); i = hasta) {
+        hasta = i;
+        while (hasta < puntos.size() && puntos.columnas[hasta] == puntos.columnas[i])
+            ++hasta;
         // Many rows: the whole column costs less than gathering them.
-        if (3 * lista.size() >= std::size_t(filas)) {
-            llenas.push_back(int(c));
+        if (3 * (hasta - i) >= std::size_t(p.filas)) {
+            llenas.emplace_back(i, hasta);
             continue;
         }
-        for (int r : lista) {
-            columnas.push_back(std::int32_t(c));
-            filasSueltas.push_back(r);
+        for (std::size_t j = i; j < hasta; ++j) {
+            sueltos.poner(puntos.columnas[j], puntos.filas[j]);
+            dondeSueltos.push_back(j);
         }
     }
-    // The list runs to a whole number of vectors on its last point, in
-    // pieces of some vectors each.
-    const std::size_t sueltos = columnas.size();
+    // The gathered list runs to a whole number of vectors on its last
+    // point, in pieces of some vectors each.
+    const std::size_t cuantosSueltos = sueltos.size();
     const std::size_t lanes = std::size_t(lanesDouble()), trozo = 16 * lanes;
-    if (sueltos > 0) {
-        const std::size_t relleno = (sueltos + lanes - 1) / lanes * lanes;
-        columnas.resize(relleno, columnas.back());
-        filasSueltas.resize(relleno, filasSueltas.back());
+    if (cuantosSueltos > 0) {
+        const std::size_t relleno = (cuantosSueltos + lanes - 1) / lanes * lanes;
+        sueltos.columnas.resize(relleno, sueltos.columnas.back());
+        sueltos.filas.resize(relleno, sueltos.filas.back());
     }
-    const int trozos = int((columnas.size() + trozo - 1) / trozo);
+    const int trozos = int((sueltos.size() + trozo - 1) / trozo);
     enParaleloEnOrden(
         int(llenas.size()) + trozos,
         [&](int i) {
             thread_local std::vector<float> sumas;
             if (i < int(llenas.size())) {
-                const int c = llenas[std::size_t(i)];
+                const auto [desde, hasta] = llenas[std::size_t(i)];
+                const std::size_t c = std::size_t(puntos.columnas[desde]);
                 sumas.resize(std::size_t(p.filasPad));
-                sumasColumna(p, p.dx2.data() + std::size_t(c) * std::size_t(p.n), sumas.data());
-                for (int r : pendientes[std::size_t(c)]) {
-                    const std::size_t j = std::size_t(c) * std::size_t(filas) + std::size_t(r);
-                    exacta[j] = sumas[std::size_t(r)];
-                    conocida[j] = 1;
-                }
+                sumasColumna(p, p.dx2.data() + c * std::size_t(p.n), sumas.data());
+                for (std::size_t j = desde; j < hasta; ++j)
+                    exactas[j] = sumas[std::size_t(puntos.filas[j])];
                 return;
             }
             const std::size_t desde = std::size_t(i - int(llenas.size())) * trozo;
-            const std::size_t cuantos = std::min(trozo, columnas.size() - desde);
+            const std::size_t cuantos = std::min(trozo, sueltos.size() - desde);
             sumas.resize(cuantos);
-            sumasPuntos(p, columnas.data() + desde, filasSueltas.data() + desde, int(cuantos), sumas.data());
-            for (std::size_t t = 0; t < cuantos && desde + t < sueltos; ++t) {
-                const std::size_t j = std::size_t(columnas[desde + t]) * std::size_t(filas) +
-                                      std::size_t(filasSueltas[desde + t]);
-                exacta[j] = sumas[t];
-                conocida[j] = 1;
-            }
+            sumasPuntos(p, sueltos.columnas.data() + desde, sueltos.filas.data() + desde, int(cuantos),
+                        sumas.data());
+            for (std::size_t t = 0; t < cuantos && desde + t < cuantosSueltos; ++t)
+                exactas[dondeSueltos[desde + t]] = sumas[t];
         },
         {});
-    for (std::vector<int> &lista : pendientes)
-        lista.clear();
+    return exactas;
+}
+
+// The last double of [desde, hasta] (both positive) where sigue holds, given
+// that it holds at desde and, once it fails, fails from there on: halving
+// the range of their bits, which run in the order of the doubles.
+template <class Predicado>
+double ultimoQue(double desde, double hasta, const Predicado &sigue)
+{
+    if (sigue(hasta))
+        return hasta;
+    std::uint64_t si = std::bit_cast<std::uint64_t>(desde), no = std::bit_cast<std::uint64_t>(hasta);
+    while (no - si > 1) {
+        const std::uint64_t medio = si + (no - si) / 2;
+        (sigue(std::bit_cast<double>(medio)) ? si : no) = medio;
+    }
+    return std::bit_cast<double>(si);
 }
 
 } // namespace
@@ -97,76 +124,108 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
         return false;
     prepararAproximado(p);
 
+    // The approximate sums, and each column's largest and smallest.
     std::vector<float> aproximada(puntos);
+    std::vector<float> mayorColumna(static_cast<std::size_t>(columnas)), menorColumna(mayorColumna.size());
     enParaleloEnOrden(
         columnas,
         [&](int c) {
             thread_local std::vector<float> columna;
             columna.resize(std::size_t(p.filasPad));
             sumasAproximadas(p, p.dx2.data() + std::size_t(c) * std::size_t(n), columna.data());
+            const auto [menor, mayor] = std::minmax_element(columna.begin(), columna.begin() + filas);
+            mayorColumna[std::size_t(c)] = *mayor;
+            menorColumna[std::size_t(c)] = *menor;
             std::copy_n(columna.begin(), filas, aproximada.begin() + std::ptrdiff_t(c) * filas);
         },
         alListo);
 
-    // Bounds of each exact sum, with room for their own rounding.
+    // Bounds of each exact sum, with room for their own rounding (a product
+    // by a positive factor keeps the order of the sums).
     const double abajo = (1 - 0x1p-40) / (1 + E), arriba = (1 + 0x1p-40) / (1 - E);
-    double mayorAbajo = 0;
-    bool bajoUno = false;
-    for (float a : aproximada) {
-        mayorAbajo = std::max(mayorAbajo, a * abajo);
-        bajoUno = bajoUno || a * abajo < 1;
-    }
+    const float aMayor = *std::max_element(mayorColumna.begin(), mayorColumna.end());
+    const float aMenor = *std::min_element(menorColumna.begin(), menorColumna.end());
+    const double mayorAbajo = aMayor * abajo;
+    const bool bajoUno = aMenor * abajo < 1;
+    auto dudaExtremo = [&](float a) { return a * arriba >= mayorAbajo || (bajoUno && a * abajo < 1); };
 
     // The exact sums of the points that may hold the largest or (below 1,
     // where the smallest starts) the smallest sum; the others cannot.
-    std::vector<float> exacta(puntos);
-    std::vector<char> conocida(puntos, 0);
-    std::vector<std::vector<int>> pendientes(static_cast<std::size_t>(columnas));
-    for (std::size_t j = 0; j < puntos; ++j)
-        if (aproximada[j] * arriba >= mayorAbajo || (bajoUno && aproximada[j] * abajo < 1))
-            pendientes[j / std::size_t(filas)].push_back(int(j % std::size_t(filas)));
-    sumasExactas(p, pendientes, exacta, conocida);
+    Puntos extremos;
+    for (int c = 0; c < columnas; ++c)
+        if (dudaExtremo(mayorColumna[std::size_t(c)]) || dudaExtremo(menorColumna[std::size_t(c)]))
+            for (int r = 0; r < filas; ++r)
+                if (dudaExtremo(aproximada[std::size_t(c) * std::size_t(filas) + std::size_t(r)]))
+                    extremos.poner(c, r);
+    const std::vector<float> sumasExtremos = sumasExactas(p, extremos);
     float maximo = 0, minimo = 1;
-    for (std::size_t j = 0; j < puntos; ++j)
-        if (conocida[j]) {
-            if (exacta[j] > maximo)
-                maximo = exacta[j];
-            if (exacta[j] < minimo)
-                minimo = exacta[j];
-        }
+    for (float s : sumasExtremos) {
+        if (s > maximo)
+            maximo = s;
+        if (s < minimo)
+            minimo = s;
+    }
 
     // A level from the bounds where both give it; the exact sum elsewhere.
-    // Column by column over all cores: each column writes its own list.
-    const bool escalaValida = std::isfinite(maximo) && std::isfinite(minimo) && double(maximo) - double(minimo) > 0;
-    enParaleloEnOrden(
-        columnas,
-        [&](int c) {
-            for (int r = 0; r < filas; ++r) {
-                const std::size_t j = std::size_t(c) * std::size_t(filas) + std::size_t(r);
-                if (conocida[j])
-                    continue;
-                bool fijado = false;
-                if (escalaValida) {
-                    try {
-                        const std::int16_t g = nivelGris(aproximada[j] * arriba, maximo, minimo);
-                        if (g == nivelGris(aproximada[j] * abajo, maximo, minimo)) {
-                            grises[j] = g;
-                            fijado = true;
-                        }
-                    } catch (...) {
-                        // A bound out of range: the exact sum decides.
-                    }
-                }
-                if (!fijado)
-                    pendientes[std::size_t(c)].push_back(r);
+    // Most points lie on the plateaus at either end of the scale (the sums
+    // far from every star, and those near one): the ends of the plateaus
+    // are found once, and inside them a point needs no level worked out.
+    const bool escalaValida = std::isfinite(maximo) && std::isfinite(minimo) &&
+                              double(maximo) - double(minimo) > 0 && 1500 * (aMenor * abajo) >= minimo;
+    auto nivel = [&](double s) { return nivelGrisSinError(s, maximo, minimo); };
+    double finArriba = -1, inicioAbajo = std::numeric_limits<double>::infinity();
+    int nivelArriba = -1, nivelAbajo = -1;
+    if (escalaValida) {
+        const double desde = aMenor * abajo, hasta = aMayor * arriba;
+        nivelArriba = nivel(desde);
+        nivelAbajo = nivel(hasta);
+        if (nivelArriba >= 0)
+            finArriba = ultimoQue(desde, hasta, [&](double s) { return nivel(s) == nivelArriba; });
+        if (nivelAbajo >= 0 && nivelAbajo != nivelArriba)
+            inicioAbajo = std::nextafter(
+                ultimoQue(desde, hasta, [&](double s) { return nivel(s) != nivelAbajo; }), hasta);
+    }
+    Puntos dudosos;
+    std::size_t e = 0;
+    for (int c = 0; c < columnas; ++c)
+        for (int r = 0; r < filas; ++r) {
+            const std::size_t j = std::size_t(c) * std::size_t(filas) + std::size_t(r);
+            if (e < extremos.size() && extremos.columnas[e] == c && extremos.filas[e] == r) {
+                ++e;
+                continue;
             }
-        },
-        {});
-    sumasExactas(p, pendientes, exacta, conocida);
-    // The known sums' levels, as nivelesGris gives them (and its errors, on
-    // the first point that raises one, if the scale is unusable).
-    for (std::size_t j = 0; j < puntos; ++j)
-        if (conocida[j])
-            grises[j] = nivelGris(exacta[j], maximo, minimo);
+            if (escalaValida) {
+                const double bajo = aproximada[j] * abajo, alto = aproximada[j] * arriba;
+                if (alto <= finArriba) {
+                    grises[j] = std::int16_t(nivelArriba);
+                    continue;
+                }
+                if (bajo >= inicioAbajo) {
+                    grises[j] = std::int16_t(nivelAbajo);
+                    continue;
+                }
+                const int g = nivel(alto);
+                if (g >= 0 && g == nivel(bajo)) {
+                    grises[j] = std::int16_t(g);
+                    continue;
+                }
+            }
+            dudosos.poner(c, r);
+        }
+    const std::vector<float> sumasDudosos = sumasExactas(p, dudosos);
+
+    // The known sums' levels, in storage order, as nivelesGris gives them
+    // (and its errors, on the first point that raises one, if the scale is
+    // unusable).
+    auto indice = [&](const Puntos &q, std::size_t i) {
+        return i < q.size() ? std::size_t(q.columnas[i]) * std::size_t(filas) + std::size_t(q.filas[i]) : puntos;
+    };
+    for (std::size_t e = 0, u = 0; e < extremos.size() || u < dudosos.size();) {
+        const std::size_t je = indice(extremos, e), ju = indice(dudosos, u);
+        if (je < ju)
+            grises[je] = nivelGris(sumasExtremos[e++], maximo, minimo);
+        else
+            grises[ju] = nivelGris(sumasDudosos[u++], maximo, minimo);
+    }
     return true;
 }

@@ -448,6 +448,42 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, Tono(5, 3, 3));
     }
 
+    // The level without errors is nivelGris's level or, where it raises an
+    // error, -1; along growing sums the levels never rise and the errors
+    // come after them: on scales narrow and wide, sums from the bottom of the
+    // scale to where the singles overflow.
+    void nivelSinErrorComoNivelGris()
+    {
+        std::mt19937_64 motor(3);
+        auto logUniforme = [&](double desde, double hasta) {
+            return std::exp(std::log(desde) + (std::log(hasta) - std::log(desde)) * double(motor() >> 11) * 0x1p-53);
+        };
+        int errores = 0;
+        for (int escala = 0; escala < 200; ++escala) {
+            const float minimo = escala % 3 == 0 ? 1.0f : float(logUniforme(1e-30, 1));
+            const float maximo = escala % 7 == 0 ? std::nextafter(minimo, 2.0f)
+                                                 : minimo + float(logUniforme(1e-20, 1e30));
+            std::vector<double> sumas;
+            for (int i = 0; i < 300; ++i)
+                sumas.push_back(double(minimo) / 1500 * logUniforme(1, 1e60));
+            std::sort(sumas.begin(), sumas.end());
+            int anterior = 1000;
+            for (double suma : sumas) {
+                int esperado = -1;
+                try {
+                    esperado = nivelGris(suma, maximo, minimo);
+                } catch (const ErrorEjecucion &) {
+                    ++errores;
+                }
+                const int nivel = nivelGrisSinError(suma, maximo, minimo);
+                QCOMPARE(nivel, esperado);
+                QVERIFY(nivel <= anterior);
+                anterior = nivel;
+            }
+        }
+        QVERIFY(errores > 0);
+    }
+
     void nivelesGris_data()
     {
         QTest::addColumn<float>("suma");
