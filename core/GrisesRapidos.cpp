@@ -18,6 +18,9 @@ using Herramienta::nivelGrisSinError;
 
 namespace {
 
+// Every level from here up plots white.
+constexpr int kBlanco = 255;
+
 // Points of the grid, in storage order (column by column).
 struct Puntos
 {
@@ -167,12 +170,12 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
     }
 
     // A level from the bounds where both give it; the exact sum elsewhere.
-    // Most points lie on the plateaus at either end of the scale (the sums
-    // far from every star, and those near one): the ends of the plateaus
-    // are found once, and inside them a point needs no level worked out.
+    // Most points lie on the plateaus at either end of the scale (white far
+    // from every star, black near one): the ends of the plateaus are found
+    // once, and inside them a point needs no level worked out.
     const bool escalaValida = std::isfinite(maximo) && std::isfinite(minimo) &&
                               double(maximo) - double(minimo) > 0 && 1500 * (aMenor * abajo) >= minimo;
-    auto nivel = [&](double s) { return nivelGrisSinError(s, maximo, minimo); };
+    auto nivel = [&](double s) { return std::min(nivelGrisSinError(s, maximo, minimo), kBlanco); };
     double finArriba = -1, inicioAbajo = std::numeric_limits<double>::infinity();
     int nivelArriba = -1, nivelAbajo = -1;
     if (escalaValida) {
@@ -223,9 +226,9 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
     for (std::size_t e = 0, u = 0; e < extremos.size() || u < dudosos.size();) {
         const std::size_t je = indice(extremos, e), ju = indice(dudosos, u);
         if (je < ju)
-            grises[je] = nivelGris(sumasExtremos[e++], maximo, minimo);
+            grises[je] = std::min(nivelGris(sumasExtremos[e++], maximo, minimo), std::int16_t(kBlanco));
         else
-            grises[ju] = nivelGris(sumasDudosos[u++], maximo, minimo);
+            grises[ju] = std::min(nivelGris(sumasDudosos[u++], maximo, minimo), std::int16_t(kBlanco));
     }
     return true;
 }

@@ -7,14 +7,15 @@
 
 // The map's grey levels by the fast path, without every sum worked out
 // exactly: the same levels (and the same progress) as nivelesGris on the
-// exact sums, against the exact largest and smallest sums.
+// exact sums, against the exact largest and smallest sums, except that the
+// levels of 255 and over, which all plot white, come as 255.
 //
 // Each point's sum is first bounded by approximate pulls in singles, column
 // by column (alListo(c) as each column is done, as for the sums). The
 // extremes come from the exact sums of the few points whose bounds reach
 // them; a point whose bounds give one level has it (the level is monotonic
-// in the sum), and only the others, near a change of level, get their exact
-// sums.
+// in the sum), and only the others, near a change of level below white,
+// get their exact sums.
 //
 // Returns false, having called nothing, where the table lies outside the
 // range the bounds are proven for, or the instruction set in use has no

@@ -6,6 +6,7 @@
 #include "GrisesRapidos.h"
 #include "Rejilla.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -117,7 +118,8 @@ inline std::vector<std::int16_t> grisesExactos(const Rejilla &r, const Astros &a
 }
 
 // What the fast levels make of a table at the instruction set in use: 1 the
-// same levels as the exact sums, with every column reported once in order;
+// same levels as the exact sums (those of 255 and over, white all of them,
+// as 255), with every column reported once in order;
 // 0 a difference; 2 not taken (out of the proven range, or no approximate
 // pulls on this set).
 inline int compararGrisesRapidos(const Rejilla &r, const Astros &a)
@@ -134,7 +136,10 @@ inline int compararGrisesRapidos(const Rejilla &r, const Astros &a)
     }
     if (!tomado)
         return siguiente == 0 ? 2 : 0;
-    return g == grisesExactos(r, a) && enOrden && (g.size() == 1 || siguiente == r.columnas()) ? 1 : 0;
+    std::vector<std::int16_t> exactos = grisesExactos(r, a);
+    for (std::int16_t &nivel : exactos)
+        nivel = std::min(nivel, std::int16_t(255));
+    return g == exactos && enOrden && (g.size() == 1 || siguiente == r.columnas()) ? 1 : 0;
 }
 
 inline bool mismosBits(const void *a, const void *b, std::size_t n)
