@@ -7,6 +7,8 @@
 #include "Superficie.h"
 #include "TablaEstrellas.h"
 
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace Herramienta {
@@ -21,13 +23,18 @@ void DibujarCampos(Superficie &espacio, const TablaEstrellas &estrellas, std::in
     // Each column is plotted and reported, in order, as soon as it is done.
     contador = 0;
     const int filas = rejilla.filas();
+    std::vector<QRgb> colores(static_cast<std::size_t>(filas));
+    std::unique_ptr<bool[]> poner(new bool[std::size_t(filas)]);
     ganadoresPorColumnas(camino, rejilla, astros, ganadores.data(), [&](int c) {
+        // A point where no star pulls is left as it is.
         for (int r = 0; r < filas; ++r) {
             const std::int32_t ganador = ganadores[std::size_t(c) * std::size_t(filas) + std::size_t(r)];
+            poner[std::size_t(r)] = ganador >= 0;
             if (ganador >= 0)
-                espacio.PSet(rejilla.xs[std::size_t(c)], rejilla.ys[std::size_t(r)],
-                             ColorPaleta(astros.color[std::size_t(ganador)]));
+                colores[std::size_t(r)] = ColorPaleta(astros.color[std::size_t(ganador)]);
         }
+        espacio.PSetRejilla(std::span(rejilla.xs).subspan(std::size_t(c), 1), rejilla.ys, colores.data(),
+                            poner.get());
         // The display shows the drawing only when the run is over.
         ProgresoSeguido(0, kPuntosCampos, std::int32_t(c) * filas, std::int32_t(c + 1) * filas, contador,
                         indicador);

@@ -24,9 +24,10 @@ struct Preparado
     bool finito = true;        // no difference overflowed single precision
     bool sinDivisor = false;   // every r^2 lies where the root may leave the divider
     bool sinDivision = false;  // every pull lies where the division may leave it too
-    // For the winners' approximate pulls (prepararAproximado):
+    // For the approximate pulls (prepararAproximado):
     std::vector<float> dy2f;   // dy2 rounded to single
     std::vector<float> masaGf; // masaG rounded to single
+    std::vector<float> inversaMGf; // 1 / masaG rounded to single
     bool aproximable = false;  // every s, mG and pull well inside the normal singles
     double pullMax = 0;        // a bound of every pull (with sinDivision)
 };

@@ -89,8 +89,11 @@ void prepararAproximado(Preparado &p)
     for (std::size_t i = 0; i < p.dy2.size(); ++i)
         p.dy2f[i] = static_cast<float>(p.dy2[i]);
     p.masaGf.resize(p.masaG.size());
-    for (std::size_t k = 0; k < p.masaG.size(); ++k)
+    p.inversaMGf.resize(p.masaG.size());
+    for (std::size_t k = 0; k < p.masaG.size(); ++k) {
         p.masaGf[k] = static_cast<float>(p.masaG[k]);
+        p.inversaMGf[k] = static_cast<float>(1 / p.masaG[k]);
+    }
 }
 
 } // namespace campo

@@ -419,22 +419,9 @@ void GanadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, 
     }
 }
 
-// The winners through approximate pulls (x86 only). An approximate pull of
-// star j, a_j = single(mG) * rcp(single(dx^2) + single(dy^2)) in singles,
-// lies close to m G / s (rcp14 on AVX-512: 2^-14; a refined reciprocal, see
-// Reciproco: 2^-21.5; each single rounding 2^-24, the sum in singles 2^-23),
-// and the exact pull P_j (r rounded to single, so R within 2^-23 of s, three
-// roundings after) within 2^-22.4 of it: so a_j/P_j lies within d = 2^-13.9
-// (2^-20 refined) of 1. With A the largest a_j at a point, a
-// star whose a_j < A (1 - d) / (1 + d) pulls less than the hardest and
-// cannot win; kUmbral stays below that bound. A first sweep finds A, the
-// star of A and the second largest a_j: where that lies under A * kUmbral
-// the star of A pulls hardest, alone. Otherwise a second sweep works out
-// the exact pulls of the stars at or over A * kUmbral only (two or three a
-// point), in table order, and keeps the first largest, as the exact steps
-// would. The caller makes sure every s, mG and pull lies well
-// inside the normal singles (Preparado::aproximable); every pull is then
-// finite, and the check sums are left at 0.
+// The approximate pulls of the map's sums (x86 only: the reciprocal
+// estimates elsewhere have other bounds): a = single(mG) * rcp(single(dx^2)
+// + single(dy^2)) in singles, the reciprocal refined (see Reciproco).
 #if HWY_ARCH_X86 && HWY_TARGET != HWY_SCALAR
 constexpr bool kAproximado = true;
 #else
@@ -454,17 +441,6 @@ HWY_INLINE V Reciproco(V s)
     else
         return y;
 }
-
-// The winners refine rcpps, not rcp14 (measured: the step costs more there
-// than the candidates it spares); kUmbral follows d. The map's sums always
-// refine: the fewer the sums left to work out exactly, the better.
-#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
-constexpr bool kNewtonGanadores = false;
-constexpr float kUmbral = 1.0f - 0x1p-11f; // d = 2^-13.9
-#else
-constexpr bool kNewtonGanadores = true;
-constexpr float kUmbral = 1.0f - 0x1p-17f; // d = 2^-20
-#endif
 
 // A column's dx^2 in singles, for this thread's approximate pulls.
 inline const float *ColumnaSingle(const Preparado &p, const double *dx2)
@@ -495,6 +471,24 @@ HWY_INLINE void CompetirEn(hn::Mask<DF> en, VF g, VF &maximo, VI &ganador, int k
     ganador = hn::IfThenElse(hn::RebindMask(di, mayor), hn::Set(di, k), ganador);
 }
 
+// The winners through approximate inverse pulls, on every vector set:
+// b_j = (single(dx^2) + single(dy^2)) * single(1 / mG) in singles, four
+// roundings of normal singles from s / (m G), so within 2^-22 of it; and the
+// exact pull P_j (r rounded to single, so R within 2^-23 of s, three
+// roundings after) lies within 2^-22.4 of m G / s: so P_j b_j lies within
+// d = 2^-21.2 of 1. With B the smallest b_j at a point, reached by star i,
+// P_i >= (1 - d) / B, and a star with b_j > B (1 + d) / (1 - d) pulls less
+// than star i: it cannot win. single(B * kUmbral) stays above that bound. A
+// first sweep finds B, its first star and the second smallest b_j: where
+// that lies over B * kUmbral, star i pulls hardest, alone. Otherwise a
+// second sweep works out the exact pulls of the stars at or under
+// B * kUmbral only (two or three a point), in table order, and keeps the
+// first largest, as the exact steps would. The caller makes sure every s,
+// mG and pull lies well inside the normal singles (Preparado::aproximable),
+// and so does every b_j (about the inverse of a pull); every pull is then
+// finite, and the check sums are left at 0.
+constexpr float kUmbral = 1.0f + 0x1p-18f;
+
 void GanadoresAproximados(const Preparado &p, const double *dx2, std::int32_t *out, float *control)
 {
     using DF2 = hn::ScalableTag<float>;
@@ -503,34 +497,42 @@ void GanadoresAproximados(const Preparado &p, const double *dx2, std::int32_t *o
     const DF df;
     const DI di;
     const hn::Half<DF2> dh;
+    const hn::Rebind<std::int32_t, DF2> di2;
+    using VF2 = hn::Vec<DF2>;
+    using VI2 = hn::Vec<decltype(di2)>;
     const int N = int(hn::Lanes(dd));
     const int N2 = int(hn::Lanes(d2));
     const float *dx2f = ColumnaSingle(p, dx2);
-    auto aproximado = [&](int k, int r0) { return PullAproximado<kNewtonGanadores>(d2, p, dx2f, k, r0); };
-    const hn::Rebind<std::int32_t, DF2> di2;
-    for (int r0 = 0; r0 < p.filasPad; r0 += N2) {
-        // The largest and second largest approximate pulls, and the star of
-        // the largest.
-        auto A = hn::Zero(d2), segundo = hn::Zero(d2);
-        auto primero = hn::Set(di2, -1);
-        for (int k = 0; k < p.n; ++k) {
-            const auto a = aproximado(k, r0);
-            segundo = hn::Max(segundo, hn::Min(a, A));
-            primero = hn::IfThenElse(hn::RebindMask(di2, hn::Gt(a, A)), hn::Set(di2, k), primero);
-            A = hn::Max(A, a);
-        }
-        const auto umbral = hn::Mul(A, hn::Set(d2, kUmbral));
-        if (HWY_LIKELY(hn::AllTrue(d2, hn::Lt(segundo, umbral)))) {
+    auto inversa = [&](int k, int r0) {
+        const auto s = hn::Add(hn::Set(d2, dx2f[k]), hn::LoadU(d2, dy2fDe(p, k, r0)));
+        return hn::Mul(s, hn::Set(d2, p.inversaMGf[std::size_t(k)]));
+    };
+    // The first sweep: the smallest and second smallest inverse pulls, and
+    // the first star of the smallest.
+    struct Menores
+    {
+        VF2 B, segundo;
+        VI2 primero;
+    };
+    const VF2 infinito = hn::Set(d2, std::numeric_limits<float>::infinity());
+    auto competir = [&](VF2 b, Menores &m, int k) {
+        m.segundo = hn::Min(m.segundo, hn::Max(b, m.B));
+        m.primero = hn::IfThenElse(hn::RebindMask(di2, hn::Lt(b, m.B)), hn::Set(di2, k), m.primero);
+        m.B = hn::Min(m.B, b);
+    };
+    auto terminar = [&](int r0, const Menores &m) {
+        const auto umbral = hn::Mul(m.B, hn::Set(d2, kUmbral));
+        hn::StoreU(hn::Zero(df), df, control + r0);
+        hn::StoreU(hn::Zero(df), df, control + r0 + N);
+        if (HWY_LIKELY(hn::AllTrue(d2, hn::Gt(m.segundo, umbral)))) {
             // Only the first can win anywhere in this vector.
-            hn::StoreU(primero, di2, out + r0);
-            hn::StoreU(hn::Zero(df), df, control + r0);
-            hn::StoreU(hn::Zero(df), df, control + r0 + N);
-            continue;
+            hn::StoreU(m.primero, di2, out + r0);
+            return;
         }
         VF maxA = hn::Zero(df), maxB = hn::Zero(df);
         VI ganA = hn::Set(di, -1), ganB = hn::Set(di, -1);
         for (int k = 0; k < p.n; ++k) {
-            const auto candidatos = hn::Ge(aproximado(k, r0), umbral);
+            const auto candidatos = hn::Le(inversa(k, r0), umbral);
             if (HWY_LIKELY(hn::AllFalse(d2, candidatos)))
                 continue;
             const auto v = hn::VecFromMask(d2, candidatos);
@@ -545,8 +547,24 @@ void GanadoresAproximados(const Preparado &p, const double *dx2, std::int32_t *o
         }
         hn::StoreU(ganA, di, out + r0);
         hn::StoreU(ganB, di, out + r0 + N);
-        hn::StoreU(hn::Zero(df), df, control + r0);
-        hn::StoreU(hn::Zero(df), df, control + r0 + N);
+    };
+    // Two vectors of rows at a time: the chain of the smallest bounds the
+    // sweep.
+    int r0 = 0;
+    for (; r0 + 2 * N2 <= p.filasPad; r0 += 2 * N2) {
+        Menores a{infinito, infinito, hn::Set(di2, -1)}, b = a;
+        for (int k = 0; k < p.n; ++k) {
+            competir(inversa(k, r0), a, k);
+            competir(inversa(k, r0 + N2), b, k);
+        }
+        terminar(r0, a);
+        terminar(r0 + N2, b);
+    }
+    for (; r0 < p.filasPad; r0 += N2) {
+        Menores a{infinito, infinito, hn::Set(di2, -1)};
+        for (int k = 0; k < p.n; ++k)
+            competir(inversa(k, r0), a, k);
+        terminar(r0, a);
     }
 }
 
@@ -587,7 +605,7 @@ double ErrorAproximadoHwy()
 
 void GanadoresColumnaHwy(const Preparado &p, const double *dx2, std::int32_t *out, float *control)
 {
-    if (kAproximado && p.aproximable)
+    if (p.aproximable)
         return GanadoresAproximados(p, dx2, out, control);
     if (p.sinDivisor && p.sinDivision)
         GanadoresColumna<kModoA, kModoB>(p, dx2, out, control);

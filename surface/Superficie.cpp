@@ -62,7 +62,8 @@ void Superficie::PSet(float x, float y, QRgb c)
         reinterpret_cast<QRgb *>(m_image.scanLine(int(row)))[col] = c;
 }
 
-void Superficie::PSetRejilla(std::span<const float> xs, std::span<const float> ys, const QRgb *colores)
+void Superficie::PSetRejilla(std::span<const float> xs, std::span<const float> ys, const QRgb *colores,
+                             const bool *poner)
 {
     if (xs.empty() || ys.empty())
         return;
@@ -71,14 +72,21 @@ void Superficie::PSetRejilla(std::span<const float> xs, std::span<const float> y
         filas[r] = m_escala.fila(ys[r]);
     uchar *bits = m_image.bits();
     const qsizetype porLinea = m_image.bytesPerLine();
-    for (std::size_t c = 0; c < xs.size(); ++c) {
+    std::size_t ultimo = xs.size() * ys.size();
+    for (std::size_t c = 0, i = 0; c < xs.size(); ++c) {
         const long long col = m_escala.columna(xs[c]);
-        for (std::size_t r = 0; r < ys.size(); ++r, ++colores)
+        for (std::size_t r = 0; r < ys.size(); ++r, ++i) {
+            if (poner && !poner[i])
+                continue;
+            ultimo = i;
             if (m_escala.dentro(col, filas[r]))
-                reinterpret_cast<QRgb *>(bits + filas[r] * porLinea)[col] = *colores;
+                reinterpret_cast<QRgb *>(bits + filas[r] * porLinea)[col] = colores[i];
+        }
     }
-    m_actualX = xs.back();
-    m_actualY = ys.back();
+    if (ultimo < xs.size() * ys.size()) {
+        m_actualX = xs[ultimo / ys.size()];
+        m_actualY = ys[ultimo % ys.size()];
+    }
 }
 
 void Superficie::Print(double v)

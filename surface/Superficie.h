@@ -52,9 +52,11 @@ public:
     // The current point becomes (x, y).
     void PSet(float x, float y, QRgb c);
     // PSet on every point of a grid, column by column (each x of xs with
-    // every y of ys), point i in colores[i]: the same pixels and current
-    // point, with each column's and row's pixel found once.
-    void PSetRejilla(std::span<const float> xs, std::span<const float> ys, const QRgb *colores);
+    // every y of ys), point i in colores[i] (only where poner[i], if given):
+    // the same pixels and current point, with each column's and row's pixel
+    // found once.
+    void PSetRejilla(std::span<const float> xs, std::span<const float> ys, const QRgb *colores,
+                     const bool *poner = nullptr);
     // Writes the number text of v (a blank before a non-negative number) with
     // its top-left corner at the current point, in ForeColor and the font.
     void Print(double v);

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <cerrno>
 #include <cmath>
+#include <memory>
 #include <random>
 
 // A device that accepts only the first `limite` bytes, then fails.
@@ -101,10 +102,13 @@ private slots:
     {
         QTest::addColumn<QRectF>("vista");
         QTest::addColumn<float>("paso");
-        QTest::newRow("reset view, map step") << QRectF(-3127.5, 2527.5, 6255, -5055) << 25.0f;
-        QTest::newRow("zoomed, grid beyond the area") << QRectF(-100, 80, 150, -120) << 7.0f;
-        QTest::newRow("zoomed out, points share pixels") << QRectF(-90000, 70000, 180000, -140000) << 25.0f;
-        QTest::newRow("mirrored") << QRectF(3000, -2500, -6000, 5000) << 50.0f;
+        QTest::addColumn<int>("saltar"); // leave out every saltar-th point and the last (0: none)
+        QTest::newRow("reset view, map step") << QRectF(-3127.5, 2527.5, 6255, -5055) << 25.0f << 0;
+        QTest::newRow("zoomed, grid beyond the area") << QRectF(-100, 80, 150, -120) << 7.0f << 0;
+        QTest::newRow("zoomed out, points share pixels") << QRectF(-90000, 70000, 180000, -140000) << 25.0f << 0;
+        QTest::newRow("mirrored") << QRectF(3000, -2500, -6000, 5000) << 50.0f << 0;
+        QTest::newRow("regions' step, some left out") << QRectF(-3127.5, 2527.5, 6255, -5055) << 50.0f << 3;
+        QTest::newRow("zoomed, every other left out") << QRectF(-100, 80, 150, -120) << 7.0f << 1;
     }
 
     void psetRejillaComoPSet()
@@ -124,11 +128,18 @@ private slots:
         std::vector<QRgb> colores;
         for (std::size_t i = 0; i < xs.size() * ys.size(); ++i)
             colores.push_back(qRgb(int(i % 251), int(i / 251 % 256), int(i / 64000)));
+        QFETCH(int, saltar);
+        std::unique_ptr<bool[]> poner(new bool[colores.size()]);
+        for (std::size_t j = 0; j < colores.size(); ++j)
+            poner[j] = saltar == 0 || (j % std::size_t(saltar + 1) != 0 && j + 1 < colores.size());
         std::size_t i = 0;
         for (float x : xs)
-            for (float y : ys)
-                uno.PSet(x, y, colores[i++]);
-        todos.PSetRejilla(xs, ys, colores.data());
+            for (float y : ys) {
+                if (poner[i])
+                    uno.PSet(x, y, colores[i]);
+                ++i;
+            }
+        todos.PSetRejilla(xs, ys, colores.data(), saltar ? poner.get() : nullptr);
         QCOMPARE(todos.Image(), uno.Image());
         // The current point: a number written at it lands in the same place.
         uno.Print(7);
