@@ -19,6 +19,7 @@ struct Preparado
     int filasPad = 0;
     std::vector<double> dx2;  // columns x n, squared column differences
     std::vector<double> dy2;  // n x filasPad, squared row differences
+    std::vector<double> x, y;  // the stars' coordinates widened to double
     std::vector<double> masa;  // mass widened to double
     std::vector<double> masaG; // mass times G, rounded once
     bool finito = true;        // no difference overflowed single precision
@@ -75,9 +76,9 @@ inline const float *dy2fDe(const Preparado &p, int k, int r0)
 // singles of one vector).
 void sumasColumna(const Preparado &p, const double *dx2, float *out);
 void ganadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, float *control);
-// Sums at scattered points, column columnas[i] and row filas[i], for a count
-// of points that is a multiple of lanesDouble().
-void sumasPuntos(const Preparado &p, const std::int32_t *columnas, const std::int32_t *filas, int puntos, float *out);
+// Sums at scattered points (xs[i], ys[i]), singles widened, for a count of
+// points that is a multiple of lanesDouble().
+void sumasPuntos(const Preparado &p, const double *xs, const double *ys, int puntos, float *out);
 // Sums over the stars of approximate pulls in singles (needs
 // prepararAproximado and p.aproximable), and the bound d of one approximate
 // pull's relative error on this instruction set; 0 where there are none.

@@ -30,6 +30,8 @@ void preparar(Preparado &p, const Rejilla &rejilla, const Astros &astros)
     p.filasPad = (p.filas + 2 * lanes - 1) / (2 * lanes) * (2 * lanes);
     p.dy2.resize(std::size_t(p.n) * std::size_t(p.filasPad));
     p.dx2.resize(std::size_t(rejilla.columnas()) * std::size_t(p.n));
+    p.x.assign(astros.x.begin(), astros.x.end());
+    p.y.assign(astros.y.begin(), astros.y.end());
     p.masa.resize(std::size_t(p.n));
     p.masaG.resize(std::size_t(p.n));
     const double infinito = std::numeric_limits<double>::infinity();

@@ -34,8 +34,8 @@ struct Puntos
 };
 
 // The exact sums of the points, over all cores: a column with many of them
-// whole, the rest gathered point by point.
-std::vector<float> sumasExactas(const Preparado &p, const Puntos &puntos)
+// whole, the rest point by point.
+std::vector<float> sumasExactas(const Preparado &p, const Rejilla &rejilla, const Puntos &puntos)
 {
     std::vector<float> exactas(puntos.size());
     std::vector<std::pair<std::size_t, std::size_t>> llenas; // [desde, hasta) of one column
@@ -64,6 +64,11 @@ std::vector<float> sumasExactas(const Preparado &p, const Puntos &puntos)
         sueltos.columnas.resize(relleno, sueltos.columnas.back());
         sueltos.filas.resize(relleno, sueltos.filas.back());
     }
+    std::vector<double> xs(sueltos.size()), ys(sueltos.size());
+    for (std::size_t i = 0; i < sueltos.size(); ++i) {
+        xs[i] = rejilla.xs[std::size_t(sueltos.columnas[i])];
+        ys[i] = rejilla.ys[std::size_t(sueltos.filas[i])];
+    }
     const int trozos = int((sueltos.size() + trozo - 1) / trozo);
     enParaleloEnOrden(
         int(llenas.size()) + trozos,
@@ -81,8 +86,7 @@ std::vector<float> sumasExactas(const Preparado &p, const Puntos &puntos)
             const std::size_t desde = std::size_t(i - int(llenas.size())) * trozo;
             const std::size_t cuantos = std::min(trozo, sueltos.size() - desde);
             sumas.resize(cuantos);
-            sumasPuntos(p, sueltos.columnas.data() + desde, sueltos.filas.data() + desde, int(cuantos),
-                        sumas.data());
+            sumasPuntos(p, xs.data() + desde, ys.data() + desde, int(cuantos), sumas.data());
             for (std::size_t t = 0; t < cuantos && desde + t < cuantosSueltos; ++t)
                 exactas[dondeSueltos[desde + t]] = sumas[t];
         },
@@ -160,7 +164,7 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
             for (int r = 0; r < filas; ++r)
                 if (dudaExtremo(aproximada[std::size_t(c) * std::size_t(filas) + std::size_t(r)]))
                     extremos.poner(c, r);
-    const std::vector<float> sumasExtremos = sumasExactas(p, extremos);
+    const std::vector<float> sumasExtremos = sumasExactas(p, rejilla, extremos);
     float maximo = 0, minimo = 1;
     for (float s : sumasExtremos) {
         if (s > maximo)
@@ -215,7 +219,7 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
             }
             dudosos.poner(c, r);
         }
-    const std::vector<float> sumasDudosos = sumasExactas(p, dudosos);
+    const std::vector<float> sumasDudosos = sumasExactas(p, rejilla, dudosos);
 
     // The known sums' levels, in storage order, as nivelesGris gives them
     // (and its errors, on the first point that raises one, if the scale is

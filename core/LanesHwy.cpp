@@ -230,15 +230,18 @@ void SumasColumnaHwy(const Preparado &p, const double *dx2, float *out)
     }
 }
 
-void SumasPuntosHwy(const Preparado &p, const std::int32_t *columnas, const std::int32_t *filas, int puntos,
-                    float *out)
+void SumasPuntosHwy(const Preparado &p, const double *xs, const double *ys, int puntos, float *out)
 {
+    auto cuadrado = [](double v, double w) {
+        const double d = double(static_cast<float>(v - w));
+        return d * d;
+    };
     for (int i = 0; i < puntos; ++i) {
-        const double *dx2 = p.dx2.data() + std::size_t(columnas[i]) * std::size_t(p.n);
         float suma = 0;
         for (int k = 0; k < p.n; ++k)
-            suma = static_cast<float>(double(suma) + double(IntensidadEscalar(dx2[k], *dy2De(p, k, filas[i]),
-                                                                              p.masa[std::size_t(k)])));
+            suma = static_cast<float>(
+                double(suma) + double(IntensidadEscalar(cuadrado(p.x[std::size_t(k)], xs[i]),
+                                                        cuadrado(p.y[std::size_t(k)], ys[i]), p.masa[std::size_t(k)])));
         out[i] = suma;
     }
 }
@@ -325,22 +328,26 @@ void SumasColumna(const Preparado &p, const double *dx2, float *out)
         out);
 }
 
-// The sums at scattered points, column columnas[i] and row filas[i], for a
-// count that is a multiple of lanesDouble().
+// |single(v - w)|^2 in the lanes, v and w singles widened: as cuadrados
+// makes the tables.
+HWY_INLINE VD CuadradoDiferencia(VD v, VD w)
+{
+    const VD d = hn::PromoteTo(DD(), hn::DemoteTo(DF(), hn::Sub(v, w)));
+    return hn::Mul(d, d);
+}
+
+// The sums at scattered points (xs[i], ys[i]), for a count that is a
+// multiple of lanesDouble(): the squared differences worked out lane by
+// lane, star by star, as the tables have them.
 template <int A, int B>
-void SumasPuntos(const Preparado &p, const std::int32_t *columnas, const std::int32_t *filas, int puntos, float *out)
+void SumasPuntos(const Preparado &p, const double *xs, const double *ys, int puntos, float *out)
 {
     const DD dd;
-    const hn::RebindToSigned<DD> di64;
-    const hn::Rebind<std::int32_t, DD> di32;
-    auto indices = [&](const std::int32_t *v, int i, std::int64_t escala) {
-        return hn::Mul(hn::PromoteTo(di64, hn::LoadU(di32, v + i)), hn::Set(di64, escala));
-    };
     SumasBloques<A, B>(
         p, puntos,
         [&](int k, int i, VD &dx, VD &dy) {
-            dx = hn::GatherIndex(dd, p.dx2.data() + k, indices(columnas, i, p.n));
-            dy = hn::GatherIndex(dd, dy2De(p, k, 0), indices(filas, i, 1));
+            dx = CuadradoDiferencia(hn::Set(dd, p.x[std::size_t(k)]), hn::LoadU(dd, xs + i));
+            dy = CuadradoDiferencia(hn::Set(dd, p.y[std::size_t(k)]), hn::LoadU(dd, ys + i));
         },
         out);
 }
@@ -359,15 +366,14 @@ void SumasColumnaHwy(const Preparado &p, const double *dx2, float *out)
         SumasColumna<0, 0>(p, dx2, out);
 }
 
-void SumasPuntosHwy(const Preparado &p, const std::int32_t *columnas, const std::int32_t *filas, int puntos,
-                    float *out)
+void SumasPuntosHwy(const Preparado &p, const double *xs, const double *ys, int puntos, float *out)
 {
     if (p.sinDivisor && p.sinDivision)
-        SumasPuntos<kModoA, kModoB>(p, columnas, filas, puntos, out);
+        SumasPuntos<kModoA, kModoB>(p, xs, ys, puntos, out);
     else if (p.sinDivisor)
-        SumasPuntos<kModoASinDivision, kModoB>(p, columnas, filas, puntos, out);
+        SumasPuntos<kModoASinDivision, kModoB>(p, xs, ys, puntos, out);
     else
-        SumasPuntos<0, 0>(p, columnas, filas, puntos, out);
+        SumasPuntos<0, 0>(p, xs, ys, puntos, out);
 }
 
 // The star that pulls hardest at each point, with the sum of all the pulls as
@@ -671,9 +677,9 @@ void sumasColumna(const Preparado &p, const double *dx2, float *out)
     HWY_DYNAMIC_DISPATCH(SumasColumnaHwy)(p, dx2, out);
 }
 
-void sumasPuntos(const Preparado &p, const std::int32_t *columnas, const std::int32_t *filas, int puntos, float *out)
+void sumasPuntos(const Preparado &p, const double *xs, const double *ys, int puntos, float *out)
 {
-    HWY_DYNAMIC_DISPATCH(SumasPuntosHwy)(p, columnas, filas, puntos, out);
+    HWY_DYNAMIC_DISPATCH(SumasPuntosHwy)(p, xs, ys, puntos, out);
 }
 
 void ganadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, float *control)

@@ -176,10 +176,10 @@ private slots:
         }
     }
 
-    // The exact sums at scattered points (gathered lane by lane: columns and
-    // rows in any order, repeated, the first and last of the grid) are the
-    // plain sums there, at every instruction set, on tables that take each
-    // way to the pulls.
+    // The exact sums at scattered points (a point a lane: columns and rows
+    // in any order, repeated, the first and last of the grid) are the plain
+    // sums there, at every instruction set, on tables that take each way to
+    // the pulls.
     void sumasEnPuntosSueltos_data()
     {
         QTest::addColumn<int>("caso");
@@ -225,8 +225,13 @@ private slots:
                 filas.back() = r.filas() - 1;
                 columnas[columnas.size() / 2] = columnas.front();
                 filas[filas.size() / 2] = filas.front();
+                std::vector<double> xs, ys;
+                for (std::size_t i = 0; i < columnas.size(); ++i) {
+                    xs.push_back(r.xs[std::size_t(columnas[i])]);
+                    ys.push_back(r.ys[std::size_t(filas[i])]);
+                }
                 std::vector<float> sumasSueltas(columnas.size(), -1);
-                campo::sumasPuntos(p, columnas.data(), filas.data(), cuantos, sumasSueltas.data());
+                campo::sumasPuntos(p, xs.data(), ys.data(), cuantos, sumasSueltas.data());
                 for (std::size_t i = 0; i < columnas.size(); ++i) {
                     const float esperada = plano[std::size_t(columnas[i]) * std::size_t(r.filas()) + std::size_t(filas[i])];
                     QVERIFY2(mismosBits(&esperada, &sumasSueltas[i], sizeof(float)),
