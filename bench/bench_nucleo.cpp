@@ -113,12 +113,38 @@ void BM_MapaGrises(benchmark::State &st)
     usarObjetivoVector(0);
 }
 
+// The map's approximate sums alone, every column on this thread: the bulk
+// of the fast levels' work.
+void BM_SumasAproximadas(benchmark::State &st)
+{
+    const Astros a = astrosDeSemilla(int(st.range(0)), 12345 + std::uint64_t(st.range(0)));
+    if (!usarAncho(st))
+        return;
+    const Rejilla r = Rejilla::crear(kAncho, kAlto, kPasoMapa);
+    campo::Preparado p = campo::preparar(r, a);
+    campo::prepararAproximado(p);
+    if (!p.aproximable || campo::errorAproximado() == 0) {
+        st.SkipWithError("no approximate pulls on this instruction set");
+        usarObjetivoVector(0);
+        return;
+    }
+    std::vector<float> columna(std::size_t(p.filasPad));
+    for (auto _ : st)
+        for (int c = 0; c < r.columnas(); ++c) {
+            campo::sumasAproximadas(p, p.dx2.data() + std::size_t(c) * std::size_t(p.n), columna.data());
+            benchmark::DoNotOptimize(columna.data());
+        }
+    st.SetLabel(objetivoVectorActual());
+    usarObjetivoVector(0);
+}
+
 } // namespace
 
 BENCHMARK(BM_SumasPlano)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SumasRapido)->ArgsProduct({{10, 100, 500}, {0, 1, 2, 3, 4, 5}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NivelesGris)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapaGrises)->ArgsProduct({{100, 500}, {0, 1, 2, 3, 4, 5}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SumasAproximadas)->ArgsProduct({{500}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GanadoresPlano)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GanadoresRapido)->ArgsProduct({{10, 100, 500}, {0, 1, 2, 3, 4, 5}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
