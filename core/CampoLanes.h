@@ -31,6 +31,11 @@ struct Preparado
     std::vector<float> inversaMGf; // 1 / masaG rounded to single
     bool aproximable = false;  // every s, mG and pull well inside the normal singles
     double pullMax = 0;        // a bound of every pull (with sinDivision)
+    // For the winners' pruning (prepararPoda): the stars padded to nPad, and
+    // for each block of rows (altoBloquePoda) and star the smallest and
+    // largest dy2f of the block's rows (bloque * nPad + k).
+    int nPad = 0;
+    std::vector<float> dyMinBloque, dyMaxBloque;
 };
 
 Preparado preparar(const Rejilla &rejilla, const Astros &astros);
@@ -57,8 +62,16 @@ private:
     Preparado m_p;
 };
 
-// Adds what the winners' approximate pulls need.
+// Adds what the approximate pulls need.
 void prepararAproximado(Preparado &p);
+// Adds, after prepararAproximado, what the winners' pruning needs.
+void prepararPoda(Preparado &p);
+// The winners prune the stars for blocks of some 16 rows, a whole number of
+// vectors of so many singles.
+inline int altoBloquePoda(int singles)
+{
+    return (16 + singles - 1) / singles * singles;
+}
 
 inline const double *dy2De(const Preparado &p, int k, int r0)
 {
@@ -72,8 +85,9 @@ inline const float *dy2fDe(const Preparado &p, int k, int r0)
 
 // One column on the best (or forced) instruction set: sums (out), or winners
 // (out) with the sum of all pulls (control, finite exactly when every pull
-// is); rows padded to filasPad, a multiple of twice lanesDouble() (the
-// singles of one vector).
+// is; left at 0 by the approximate pulls, which prepararPoda allows); rows
+// padded to filasPad, a multiple of twice lanesDouble() (the singles of one
+// vector).
 void sumasColumna(const Preparado &p, const double *dx2, float *out);
 void ganadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, float *control);
 // Sums at scattered points (xs[i], ys[i]), singles widened, for a count of
@@ -87,6 +101,9 @@ double errorAproximado();
 // |single(v - fijo)|^2 for a run of coordinates v (the sign of a difference
 // does not change its rounding); false if one overflowed the singles.
 bool cuadrados(const float *varios, int n, float fijo, double *destino);
+// For prepararPoda: the smallest and largest dy2f of each block of alto
+// rows, star by star, at bloque * nPad + k.
+void cotasPoda(const Preparado &p, int alto, float *menores, float *mayores);
 // Doubles in one vector of the instruction set in use.
 int lanesDouble();
 

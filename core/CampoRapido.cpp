@@ -98,6 +98,20 @@ void prepararAproximado(Preparado &p)
     }
 }
 
+void prepararPoda(Preparado &p)
+{
+    if (!p.aproximable)
+        return;
+    // Padded stars have 1/mG = 1 and, through an infinite dx^2, never count.
+    p.nPad = (p.n + 63) / 64 * 64;
+    p.inversaMGf.resize(std::size_t(p.nPad), 1.0f);
+    const int alto = altoBloquePoda(2 * lanesDouble());
+    const int bloques = (p.filasPad + alto - 1) / alto;
+    p.dyMinBloque.assign(std::size_t(bloques) * std::size_t(p.nPad), 0.0f);
+    p.dyMaxBloque.assign(p.dyMinBloque.size(), 0.0f);
+    cotasPoda(p, alto, p.dyMinBloque.data(), p.dyMaxBloque.data());
+}
+
 } // namespace campo
 
 using namespace campo;
@@ -169,14 +183,17 @@ void ganadoresPorColumnas(Camino camino, const Rejilla &rejilla, const Astros &a
     if (camino == Camino::Rapido) {
         preparar(p, rejilla, astros);
         prepararAproximado(p);
+        prepararPoda(p);
     }
     porColumnas(
         camino, rejilla, ganadores, alListo,
         [&](int c, std::int32_t *out) {
             if (!p.finito)
                 return false;
-            std::vector<std::int32_t> columna(std::size_t(p.filasPad));
-            std::vector<float> control(std::size_t(p.filasPad));
+            thread_local std::vector<std::int32_t> columna;
+            thread_local std::vector<float> control;
+            columna.resize(std::size_t(p.filasPad));
+            control.resize(std::size_t(p.filasPad));
             ganadoresColumna(p, p.dx2.data() + std::size_t(c) * std::size_t(p.n), columna.data(), control.data());
             bool finitas = true;
             for (int r = 0; r < p.filas; ++r) {

@@ -53,6 +53,9 @@
 #include "Intensidad.h"
 
 #include <cmath>
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -448,13 +451,15 @@ HWY_INLINE V Reciproco(V s)
         return y;
 }
 
-// A column's dx^2 in singles, for this thread's approximate pulls.
+// A column's dx^2 in singles, for this thread's approximate pulls; padded
+// stars (to nPad) infinitely far.
 inline const float *ColumnaSingle(const Preparado &p, const double *dx2)
 {
     thread_local std::vector<float> columna;
-    columna.resize(std::size_t(p.n));
+    columna.resize(std::size_t(std::max(p.n, p.nPad)));
     for (int k = 0; k < p.n; ++k)
         columna[std::size_t(k)] = static_cast<float>(dx2[k]);
+    std::fill(columna.begin() + p.n, columna.end(), std::numeric_limits<float>::infinity());
     return columna.data();
 }
 
@@ -493,6 +498,14 @@ HWY_INLINE void CompetirEn(hn::Mask<DF> en, VF g, VF &maximo, VI &ganador, int k
 // mG and pull lies well inside the normal singles (Preparado::aproximable),
 // and so does every b_j (about the inverse of a pull); every pull is then
 // finite, and the check sums are left at 0.
+// Both sweeps run over the stars that may win somewhere in a block of some
+// 16 rows only: b_j grows with dy^2 (every rounding keeps the order), so at
+// every point of the block b_j lies between its values at the block's
+// smallest and largest dy^2. The smallest value at the largest, L, is at
+// least B at each point, so single(L * kUmbral) is at least the point's
+// single(B * kUmbral); a star whose value at the smallest dy^2 lies over
+// it neither is the smallest nor comes near it anywhere in the block.
+// A dozen stars a block remain of 500.
 constexpr float kUmbral = 1.0f + 0x1p-18f;
 
 void GanadoresAproximados(const Preparado &p, const double *dx2, std::int32_t *out, float *control)
@@ -509,35 +522,38 @@ void GanadoresAproximados(const Preparado &p, const double *dx2, std::int32_t *o
     const int N = int(hn::Lanes(dd));
     const int N2 = int(hn::Lanes(d2));
     const float *dx2f = ColumnaSingle(p, dx2);
+    const float *inversaMG = p.inversaMGf.data();
     auto inversa = [&](int k, int r0) {
         const auto s = hn::Add(hn::Set(d2, dx2f[k]), hn::LoadU(d2, dy2fDe(p, k, r0)));
-        return hn::Mul(s, hn::Set(d2, p.inversaMGf[std::size_t(k)]));
-    };
-    // The first sweep: the smallest and second smallest inverse pulls, and
-    // the first star of the smallest.
-    struct Menores
-    {
-        VF2 B, segundo;
-        VI2 primero;
+        return hn::Mul(s, hn::Set(d2, inversaMG[k]));
     };
     const VF2 infinito = hn::Set(d2, std::numeric_limits<float>::infinity());
-    auto competir = [&](VF2 b, Menores &m, int k) {
-        m.segundo = hn::Min(m.segundo, hn::Max(b, m.B));
-        m.primero = hn::IfThenElse(hn::RebindMask(di2, hn::Lt(b, m.B)), hn::Set(di2, k), m.primero);
-        m.B = hn::Min(m.B, b);
+    thread_local std::vector<std::int32_t> vivos;
+    vivos.resize(std::size_t(p.nPad + N2));
+    std::size_t cuantos = 0;
+
+    // The first sweep: the smallest and second smallest inverse pulls, and
+    // the first star of the smallest (plain variables, not a struct:
+    // scalable vectors cannot be members).
+    auto competir = [&](VF2 b, VF2 &B, VF2 &segundo, VI2 &primero, int k) {
+        segundo = hn::Min(segundo, hn::Max(b, B));
+        primero = hn::IfThenElse(hn::RebindMask(di2, hn::Lt(b, B)), hn::Set(di2, k), primero);
+        B = hn::Min(B, b);
     };
-    auto terminar = [&](int r0, const Menores &m) {
-        const auto umbral = hn::Mul(m.B, hn::Set(d2, kUmbral));
+    // The second sweep where more than one star may win.
+    auto terminar = [&](int r0, VF2 B, VF2 segundo, VI2 primero) {
+        const auto umbral = hn::Mul(B, hn::Set(d2, kUmbral));
         hn::StoreU(hn::Zero(df), df, control + r0);
         hn::StoreU(hn::Zero(df), df, control + r0 + N);
-        if (HWY_LIKELY(hn::AllTrue(d2, hn::Gt(m.segundo, umbral)))) {
+        if (HWY_LIKELY(hn::AllTrue(d2, hn::Gt(segundo, umbral)))) {
             // Only the first can win anywhere in this vector.
-            hn::StoreU(m.primero, di2, out + r0);
+            hn::StoreU(primero, di2, out + r0);
             return;
         }
         VF maxA = hn::Zero(df), maxB = hn::Zero(df);
         VI ganA = hn::Set(di, -1), ganB = hn::Set(di, -1);
-        for (int k = 0; k < p.n; ++k) {
+        for (std::size_t i = 0; i < cuantos; ++i) {
+            const int k = vivos[i];
             const auto candidatos = hn::Le(inversa(k, r0), umbral);
             if (HWY_LIKELY(hn::AllFalse(d2, candidatos)))
                 continue;
@@ -554,23 +570,57 @@ void GanadoresAproximados(const Preparado &p, const double *dx2, std::int32_t *o
         hn::StoreU(ganA, di, out + r0);
         hn::StoreU(ganB, di, out + r0 + N);
     };
-    // Two vectors of rows at a time: the chain of the smallest bounds the
-    // sweep.
-    int r0 = 0;
-    for (; r0 + 2 * N2 <= p.filasPad; r0 += 2 * N2) {
-        Menores a{infinito, infinito, hn::Set(di2, -1)}, b = a;
-        for (int k = 0; k < p.n; ++k) {
-            competir(inversa(k, r0), a, k);
-            competir(inversa(k, r0 + N2), b, k);
+
+    const int alto = altoBloquePoda(N2);
+    for (int b0 = 0; b0 < p.filasPad; b0 += alto) {
+        // The stars that may pull hardest somewhere in this block of rows:
+        // b_j at the block's nearest row is at most the bound of B that the
+        // smallest b_j at the farthest rows gives (the others' b_j lie over
+        // B * kUmbral at every point of the block).
+        const std::size_t bloque = std::size_t(b0 / alto) * std::size_t(p.nPad);
+        const float *cerca = p.dyMinBloque.data() + bloque, *lejos = p.dyMaxBloque.data() + bloque;
+        auto cota = [&](const float *dy2, int k) {
+            return hn::Mul(hn::Add(hn::LoadU(d2, dx2f + k), hn::LoadU(d2, dy2 + k)), hn::LoadU(d2, inversaMG + k));
+        };
+        VF2 menorLejos = infinito;
+        for (int k = 0; k < p.nPad; k += N2)
+            menorLejos = hn::Min(menorLejos, cota(lejos, k));
+        const auto limite = hn::Set(d2, hn::GetLane(hn::MinOfLanes(d2, menorLejos)) * kUmbral);
+        cuantos = 0;
+        for (int k = 0; k < p.nPad; k += N2) {
+            const auto vivo = hn::Le(cota(cerca, k), limite);
+            // Few stars live: their bits one by one cost less than a compress.
+            if (HWY_UNLIKELY(!hn::AllFalse(d2, vivo))) {
+                std::uint8_t bytes[8] = {};
+                hn::StoreMaskBits(d2, vivo, bytes);
+                std::uint64_t bits;
+                std::memcpy(&bits, bytes, sizeof bits);
+                for (; bits != 0; bits &= bits - 1)
+                    vivos[cuantos++] = k + std::countr_zero(bits);
+            }
         }
-        terminar(r0, a);
-        terminar(r0 + N2, b);
-    }
-    for (; r0 < p.filasPad; r0 += N2) {
-        Menores a{infinito, infinito, hn::Set(di2, -1)};
-        for (int k = 0; k < p.n; ++k)
-            competir(inversa(k, r0), a, k);
-        terminar(r0, a);
+
+        // The block's vectors of rows, two at a time where there are two.
+        const int fin = std::min(b0 + alto, p.filasPad);
+        int r0 = b0;
+        for (; r0 + 2 * N2 <= fin; r0 += 2 * N2) {
+            VF2 Ba = infinito, segundoA = infinito, Bb = infinito, segundoB = infinito;
+            VI2 primeroA = hn::Set(di2, -1), primeroB = primeroA;
+            for (std::size_t i = 0; i < cuantos; ++i) {
+                const int k = vivos[i];
+                competir(inversa(k, r0), Ba, segundoA, primeroA, k);
+                competir(inversa(k, r0 + N2), Bb, segundoB, primeroB, k);
+            }
+            terminar(r0, Ba, segundoA, primeroA);
+            terminar(r0 + N2, Bb, segundoB, primeroB);
+        }
+        for (; r0 < fin; r0 += N2) {
+            VF2 B = infinito, segundo = infinito;
+            VI2 primero = hn::Set(di2, -1);
+            for (std::size_t i = 0; i < cuantos; ++i)
+                competir(inversa(vivos[i], r0), B, segundo, primero, vivos[i]);
+            terminar(r0, B, segundo, primero);
+        }
     }
 }
 
@@ -611,7 +661,7 @@ double ErrorAproximadoHwy()
 
 void GanadoresColumnaHwy(const Preparado &p, const double *dx2, std::int32_t *out, float *control)
 {
-    if (p.aproximable)
+    if (p.aproximable && p.nPad > 0)
         return GanadoresAproximados(p, dx2, out, control);
     if (p.sinDivisor && p.sinDivision)
         GanadoresColumna<kModoA, kModoB>(p, dx2, out, control);
@@ -652,6 +702,41 @@ bool CuadradosHwy(const float *varios, int n, float fijo, double *destino)
     return finito;
 }
 
+// The smallest and largest dy2f of each block of alto rows, star by star
+// (see prepararPoda): only the grid's rows, not the padding.
+void CotasPodaHwy(const Preparado &p, int alto, float *menores, float *mayores)
+{
+    const int bloques = (p.filasPad + alto - 1) / alto;
+    for (int k = 0; k < p.n; ++k)
+        for (int b = 0; b < bloques; ++b) {
+            const float *f = dy2fDe(p, k, b * alto);
+            const int filas = std::min(alto, p.filas - b * alto);
+            int r = 0;
+            float menor = f[0], mayor = f[0];
+#if HWY_TARGET != HWY_SCALAR
+            using DF2 = hn::ScalableTag<float>;
+            const DF2 d2;
+            const int N2 = int(hn::Lanes(d2));
+            if (filas >= N2) {
+                auto vMenor = hn::LoadU(d2, f), vMayor = vMenor;
+                for (r = N2; r + N2 <= filas; r += N2) {
+                    const auto v = hn::LoadU(d2, f + r);
+                    vMenor = hn::Min(vMenor, v);
+                    vMayor = hn::Max(vMayor, v);
+                }
+                menor = hn::GetLane(hn::MinOfLanes(d2, vMenor));
+                mayor = hn::GetLane(hn::MaxOfLanes(d2, vMayor));
+            }
+#endif
+            for (; r < filas; ++r) {
+                menor = std::min(menor, f[r]);
+                mayor = std::max(mayor, f[r]);
+            }
+            menores[std::size_t(b) * std::size_t(p.nPad) + std::size_t(k)] = menor;
+            mayores[std::size_t(b) * std::size_t(p.nPad) + std::size_t(k)] = mayor;
+        }
+}
+
 int LanesDoubleHwy()
 {
     return int(hn::Lanes(DD()));
@@ -668,6 +753,7 @@ HWY_EXPORT(SumasColumnaHwy);
 HWY_EXPORT(SumasPuntosHwy);
 HWY_EXPORT(GanadoresColumnaHwy);
 HWY_EXPORT(LanesDoubleHwy);
+HWY_EXPORT(CotasPodaHwy);
 HWY_EXPORT(CuadradosHwy);
 HWY_EXPORT(SumasAproximadasHwy);
 HWY_EXPORT(ErrorAproximadoHwy);
@@ -700,6 +786,11 @@ double errorAproximado()
 bool cuadrados(const float *varios, int n, float fijo, double *destino)
 {
     return HWY_DYNAMIC_DISPATCH(CuadradosHwy)(varios, n, fijo, destino);
+}
+
+void cotasPoda(const Preparado &p, int alto, float *menores, float *mayores)
+{
+    HWY_DYNAMIC_DISPATCH(CotasPodaHwy)(p, alto, menores, mayores);
 }
 
 int lanesDouble()

@@ -4,6 +4,7 @@
 #include "CampoLanes.h"
 #include "Grises.h"
 #include "GrisesRapidos.h"
+#include "Intensidad.h"
 #include "Rejilla.h"
 
 #include <algorithm>
@@ -67,6 +68,35 @@ inline Astros astrosEmpatados()
     // A heavy star far away against a light one near it.
     poner(-3000, -2400, 1.99e32f);
     poner(-2900, -2350, 1.99e30f);
+    return a;
+}
+
+// Two stars mirrored about the last row of the first block of 16 rows of the
+// regions' grid (y = 1777.5), one above the block and one below it, beside a
+// column (x = -2627.5): at that row their exact pulls tie, and the first in
+// the table wins there, though it is lighter by a unit in the last place
+// and its approximate inverse pull a hair larger. Leaving out of a
+// block a star whose inverse pull at the block's nearest row comes within
+// the margin of the smallest one at the farthest rows loses that winner.
+inline Astros astrosEspejoEnBloque()
+{
+    // 5 twips beside the column, off every grid the tests draw.
+    const float columna = -2627.5f, x = columna + 5, y = 1777.5f, h = 800;
+    auto pull = [&](float m) { return Intensidad(m, Distancia(columna, y, x, y - h)); };
+    auto inversa = [&](float m) { return (25 + h * h) * static_cast<float>(1 / (double(m) * kConstanteGravitatoria)); };
+    // The first such pair of masses one unit apart from 1.5e31 up (a few
+    // units up).
+    float pesada = 1.5e31f, ligera;
+    for (;; pesada = std::nextafter(pesada, 1e38f)) {
+        ligera = std::nextafter(pesada, 0.0f);
+        if (pull(ligera) == pull(pesada) && inversa(ligera) > inversa(pesada))
+            break;
+    }
+    Astros a;
+    a.x = {x, x};
+    a.y = {y - h, y + h};
+    a.m = {ligera, pesada};
+    a.color = {3, 9};
     return a;
 }
 

@@ -81,7 +81,7 @@ private slots:
     // sorts candidates out by approximate pulls) are still the plain ones.
     void empatesYCasiEmpates()
     {
-        for (const Astros &a : {astrosEmpatados(), astrosCasiEmpatados()})
+        for (const Astros &a : {astrosEmpatados(), astrosCasiEmpatados(), astrosEspejoEnBloque()})
             for (float paso : {kPasoMapa, kPasoCampos, 10.0f}) {
                 compararCaminos(Rejilla::crear(6255, 5055, paso), a);
                 if (QTest::currentTestFailed())
