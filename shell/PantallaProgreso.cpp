@@ -69,15 +69,19 @@ void PantallaProgreso::volcar()
 {
     m_reloj.restart();
     auto entero = [](float v) { return int(std::clamp(v, -2.0e9f, 2.0e9f)); };
-    // Only what changed is set: each setting of the stock bar repaints it.
-    if (m_barra->minimum() != entero(m_min) || m_barra->maximum() != entero(m_max))
+    // Only what changed is set, and only a widget that changed is painted
+    // (each painting now waits for the display): the stock bar repaints
+    // itself on a new value it can show, the rest is painted here.
+    if (m_barra->minimum() != entero(m_min) || m_barra->maximum() != entero(m_max)) {
         m_barra->setRange(entero(m_min), entero(m_max));
+        if (m_barra->isVisible())
+            m_barra->repaint();
+    }
     if (m_barra->value() != entero(m_valor))
         m_barra->setValue(entero(m_valor));
-    if (m_textoWidget->text() != m_texto)
+    if (m_textoWidget->text() != m_texto) {
         m_textoWidget->setText(m_texto);
-    if (m_barra->isVisible())
-        m_barra->repaint();
-    if (m_textoWidget->isVisible())
-        m_textoWidget->repaint();
+        if (m_textoWidget->isVisible())
+            m_textoWidget->repaint();
+    }
 }

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
 #include <thread>
@@ -92,9 +93,9 @@ private slots:
         QCOMPARE(t2.text(), t1.text());
     }
 
-    // A slow run (the plain path) shows its progress as it goes: the bar is
-    // painted more than once while the map is worked out, each time further
-    // on, and ends at rest.
+    // A slow run (the plain path) shows its progress as it goes: the bar and
+    // the percentage are painted more than once while the map is worked
+    // out, each time further on, and end at rest.
     void barraAvanzaEnUnaCorridaLenta()
     {
         fmrInicial v;
@@ -106,24 +107,41 @@ private slots:
         struct Pintadas : QObject
         {
             QProgressBar *barra;
-            QList<int> valores;
+            QLineEdit *texto;
+            QList<int> valores, porcentajes;
             bool eventFilter(QObject *o, QEvent *e) override
             {
-                if (o == barra && e->type() == QEvent::Paint)
+                if (e->type() != QEvent::Paint)
+                    return false;
+                if (o == barra)
                     valores << barra->value();
+                static const QRegularExpression kPorcentaje(QStringLiteral("^Realizado: (\\d+)%$"));
+                const QRegularExpressionMatch m = kPorcentaje.match(texto->text());
+                if (o == texto && m.hasMatch())
+                    porcentajes << m.captured(1).toInt();
                 return false;
             }
         } pintadas;
         pintadas.barra = v.ProgressBar1;
+        pintadas.texto = v.txttanto;
         v.ProgressBar1->installEventFilter(&pintadas);
+        v.txttanto->installEventFilter(&pintadas);
         v.cmdMapa_Click();
         v.ProgressBar1->removeEventFilter(&pintadas);
-        QList<int> enCurso;
-        for (int valor : pintadas.valores)
-            if (valor > 0 && valor < kPuntosMapa && (enCurso.isEmpty() || valor != enCurso.last()))
-                enCurso << valor;
-        QVERIFY2(enCurso.size() >= 2, qPrintable(QString::number(enCurso.size())));
-        QVERIFY(std::is_sorted(enCurso.begin(), enCurso.end()));
+        v.txttanto->removeEventFilter(&pintadas);
+        auto enCurso = [](const QList<int> &pintados, int tope) {
+            QList<int> vistos;
+            for (int valor : pintados)
+                if (valor > 0 && valor < tope && (vistos.isEmpty() || valor != vistos.last()))
+                    vistos << valor;
+            return vistos;
+        };
+        const QList<int> valores = enCurso(pintadas.valores, kPuntosMapa);
+        QVERIFY2(valores.size() >= 2, qPrintable(QString::number(valores.size())));
+        QVERIFY(std::is_sorted(valores.begin(), valores.end()));
+        const QList<int> porcentajes = enCurso(pintadas.porcentajes, 100);
+        QVERIFY2(porcentajes.size() >= 2, qPrintable(QString::number(porcentajes.size())));
+        QVERIFY(std::is_sorted(porcentajes.begin(), porcentajes.end()));
         QCOMPARE(v.ProgressBar1->value(), 0);
         QCOMPARE(v.txttanto->text(), QStringLiteral("Realizado: 100%"));
     }
