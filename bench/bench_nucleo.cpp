@@ -122,7 +122,7 @@ void BM_SumasAproximadas(benchmark::State &st)
         return;
     const Rejilla r = Rejilla::crear(kAncho, kAlto, kPasoMapa);
     campo::Preparado p = campo::preparar(r, a);
-    campo::prepararAproximado(p);
+    campo::prepararSumasAproximadas(p);
     if (!p.aproximable || campo::errorAproximado() == 0) {
         st.SkipWithError("no approximate pulls on this instruction set");
         usarObjetivoVector(0);

@@ -27,8 +27,10 @@ struct Preparado
     bool sinDivision = false;  // every pull lies where the division may leave it too
     // For the approximate pulls (prepararAproximado):
     std::vector<float> dy2f;   // dy2 rounded to single
-    std::vector<float> masaGf; // masaG rounded to single
     std::vector<float> inversaMGf; // 1 / masaG rounded to single
+    // For the map's approximate sums (prepararSumasAproximadas): dy2f times
+    // inversaMGf, in singles.
+    std::vector<float> dy2fEscalada;
     bool aproximable = false;  // every s, mG and pull well inside the normal singles
     double pullMax = 0;        // a bound of every pull (with sinDivision)
     // For the winners' pruning (prepararPoda): the stars padded to nPad, and
@@ -64,6 +66,8 @@ private:
 
 // Adds what the approximate pulls need.
 void prepararAproximado(Preparado &p);
+// Adds what the map's approximate sums need.
+void prepararSumasAproximadas(Preparado &p);
 // Adds, after prepararAproximado, what the winners' pruning needs.
 void prepararPoda(Preparado &p);
 // The winners prune the stars for blocks of some 16 rows, a whole number of
@@ -94,8 +98,9 @@ void ganadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, 
 // points that is a multiple of lanesDouble().
 void sumasPuntos(const Preparado &p, const double *xs, const double *ys, int puntos, float *out);
 // Sums over the stars of approximate pulls in singles (needs
-// prepararAproximado and p.aproximable), and the bound d of one approximate
-// pull's relative error on this instruction set; 0 where there are none.
+// prepararSumasAproximadas and p.aproximable), and the bound d of one
+// approximate pull's relative error on this instruction set; 0 where there
+// are none.
 void sumasAproximadas(const Preparado &p, const double *dx2, float *out);
 double errorAproximado();
 // |single(v - fijo)|^2 for a run of coordinates v (the sign of a difference

@@ -90,12 +90,24 @@ void prepararAproximado(Preparado &p)
     p.dy2f.resize(p.dy2.size());
     for (std::size_t i = 0; i < p.dy2.size(); ++i)
         p.dy2f[i] = static_cast<float>(p.dy2[i]);
-    p.masaGf.resize(p.masaG.size());
     p.inversaMGf.resize(p.masaG.size());
-    for (std::size_t k = 0; k < p.masaG.size(); ++k) {
-        p.masaGf[k] = static_cast<float>(p.masaG[k]);
+    for (std::size_t k = 0; k < p.masaG.size(); ++k)
         p.inversaMGf[k] = static_cast<float>(1 / p.masaG[k]);
-    }
+}
+
+void prepararSumasAproximadas(Preparado &p)
+{
+    if (!p.aproximable)
+        return;
+    p.inversaMGf.resize(p.masaG.size());
+    for (std::size_t k = 0; k < p.masaG.size(); ++k)
+        p.inversaMGf[k] = static_cast<float>(1 / p.masaG[k]);
+    p.dy2fEscalada.resize(p.dy2.size());
+    for (std::size_t k = 0; k < p.masaG.size(); ++k)
+        for (std::size_t r = 0; r < std::size_t(p.filasPad); ++r) {
+            const std::size_t i = k * std::size_t(p.filasPad) + r;
+            p.dy2fEscalada[i] = static_cast<float>(p.dy2[i]) * p.inversaMGf[k];
+        }
 }
 
 void prepararPoda(Preparado &p)

@@ -129,7 +129,7 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
     const double E = d + 2.2 * double(n) * 0x1p-24;
     if (!p.aproximable || puntos == 0 || E > 0x1p-8 || !(double(n) * p.pullMax * 1500 <= 0x1p120))
         return false;
-    prepararAproximado(p);
+    prepararSumasAproximadas(p);
 
     // The approximate sums, and each column's largest and smallest.
     std::vector<float> aproximada(puntos);

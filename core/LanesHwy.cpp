@@ -429,8 +429,10 @@ void GanadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, 
 }
 
 // The approximate pulls of the map's sums (x86 only: the reciprocal
-// estimates elsewhere have other bounds): a = single(mG) * rcp(single(dx^2)
-// + single(dy^2)) in singles, the reciprocal refined (see Reciproco).
+// estimates elsewhere have other bounds): a = rcp(s') in singles, the
+// reciprocal refined (see Reciproco), with s' = single(dx^2) / mG +
+// single(dy^2) / mG, each quotient a product by single(1 / mG): five
+// roundings of normal singles from s / (m G), so within 2^-22 of it.
 #if HWY_ARCH_X86 && HWY_TARGET != HWY_SCALAR
 constexpr bool kAproximado = true;
 #else
@@ -463,13 +465,23 @@ inline const float *ColumnaSingle(const Preparado &p, const double *dx2)
     return columna.data();
 }
 
-// The approximate pulls of star k at the rows from r0: mG / (dx^2 + dy^2)
-// in singles.
-template <bool kNewton, class DF2>
-HWY_INLINE hn::Vec<DF2> PullAproximado(DF2 d2, const Preparado &p, const float *dx2f, int k, int r0)
+// A column's dx^2 / mG in singles, star by star, for this thread's
+// approximate sums.
+inline const float *ColumnaEscalada(const Preparado &p, const double *dx2)
 {
-    const auto s = hn::Add(hn::Set(d2, dx2f[k]), hn::LoadU(d2, dy2fDe(p, k, r0)));
-    return hn::Mul(hn::Set(d2, p.masaGf[std::size_t(k)]), Reciproco<kNewton>(s));
+    thread_local std::vector<float> columna;
+    columna.resize(std::size_t(p.n));
+    for (int k = 0; k < p.n; ++k)
+        columna[std::size_t(k)] = static_cast<float>(dx2[k]) * p.inversaMGf[std::size_t(k)];
+    return columna.data();
+}
+
+// The approximate pulls of star k at the rows from r0: 1 / s' in singles.
+template <bool kNewton, class DF2>
+HWY_INLINE hn::Vec<DF2> PullAproximado(DF2 d2, const Preparado &p, const float *dx2e, int k, int r0)
+{
+    const float *dy2e = p.dy2fEscalada.data() + std::size_t(k) * std::size_t(p.filasPad) + std::size_t(r0);
+    return Reciproco<kNewton>(hn::Add(hn::Set(d2, dx2e[k]), hn::LoadU(d2, dy2e)));
 }
 
 // The exact pulls g of star k where en holds, against the largest so far:
@@ -624,22 +636,23 @@ void GanadoresAproximados(const Preparado &p, const double *dx2, std::int32_t *o
     }
 }
 
-// Sums of the approximate pulls of a column (refined reciprocals), in table
-// order, in singles: within d = 2^-20 of the exact pulls each (see above),
-// the sum within d plus the roundings of n - 1 additions, its own and the
-// exact sum's. x86 only (kAproximado).
+// Sums of the approximate pulls of a column, in table order, in singles.
+// An approximate pull lies within 2^-22 of m G / s besides the reciprocal's
+// own error, and the exact pull within 2^-22.4 of m G / s: so within d (see
+// ErrorAproximadoHwy) of the exact pull; the sum within d plus the roundings
+// of n - 1 additions, its own and the exact sum's. x86 only (kAproximado).
 void SumasAproximadasHwy(const Preparado &p, const double *dx2, float *out)
 {
     using DF2 = hn::ScalableTag<float>;
     const DF2 d2;
     const int N2 = int(hn::Lanes(d2));
-    const float *dx2f = ColumnaSingle(p, dx2);
+    const float *dx2e = ColumnaEscalada(p, dx2);
     int r0 = 0;
     for (; r0 + 2 * N2 <= p.filasPad; r0 += 2 * N2) {
         auto a = hn::Zero(d2), b = hn::Zero(d2);
         for (int k = 0; k < p.n; ++k) {
-            a = hn::Add(a, PullAproximado<true>(d2, p, dx2f, k, r0));
-            b = hn::Add(b, PullAproximado<true>(d2, p, dx2f, k, r0 + N2));
+            a = hn::Add(a, PullAproximado<true>(d2, p, dx2e, k, r0));
+            b = hn::Add(b, PullAproximado<true>(d2, p, dx2e, k, r0 + N2));
         }
         hn::StoreU(a, d2, out + r0);
         hn::StoreU(b, d2, out + r0 + N2);
@@ -647,7 +660,7 @@ void SumasAproximadasHwy(const Preparado &p, const double *dx2, float *out)
     for (; r0 < p.filasPad; r0 += N2) {
         auto a = hn::Zero(d2);
         for (int k = 0; k < p.n; ++k)
-            a = hn::Add(a, PullAproximado<true>(d2, p, dx2f, k, r0));
+            a = hn::Add(a, PullAproximado<true>(d2, p, dx2e, k, r0));
         hn::StoreU(a, d2, out + r0);
     }
 }

@@ -158,7 +158,7 @@ private slots:
                 QVERIFY(usarObjetivoVector(o.id));
                 const double d = campo::errorAproximado();
                 campo::Preparado p = campo::preparar(r, a);
-                campo::prepararAproximado(p);
+                campo::prepararSumasAproximadas(p);
                 std::vector<float> columna(std::size_t(p.filasPad));
                 double peor = 0;
                 if (d > 0 && p.aproximable)
