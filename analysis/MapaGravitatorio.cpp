@@ -10,6 +10,8 @@
 #include "Superficie.h"
 #include "TablaEstrellas.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -58,9 +60,14 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
         if (astros.cuenta() > 0)
             nivelesGris(S.data(), puntos, maximo, minimo, grises.data());
     }
+    // A level's grey, made once a level (every level from 255 up is white).
+    std::array<QRgb, 256> gris;
+    for (int g = 0; g < 256; ++g)
+        gris[std::size_t(g)] = ColorRgb(g, g, g);
     std::vector<QRgb> colores(static_cast<std::size_t>(puntos));
     for (std::size_t j = 0; j < colores.size(); ++j)
-        colores[j] = ColorRgb(grises[j], grises[j], grises[j]);
+        colores[j] = grises[j] >= 0 ? gris[std::size_t(std::min<int>(grises[j], 255))]
+                                    : ColorRgb(grises[j], grises[j], grises[j]);
     espacio.PSetRejilla(rejilla.xs, rejilla.ys, colores.data());
     indicador.fijarValor(0);
 }

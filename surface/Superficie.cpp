@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QBuffer>
 #include <QFile>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <new>
 #include <vector>
@@ -67,21 +69,44 @@ void Superficie::PSetRejilla(std::span<const float> xs, std::span<const float> y
 {
     if (xs.empty() || ys.empty())
         return;
-    std::vector<long long> filas(ys.size());
+    std::vector<long long> filas(ys.size()), columnas(xs.size());
     for (std::size_t r = 0; r < ys.size(); ++r)
         filas[r] = m_escala.fila(ys[r]);
+    for (std::size_t c = 0; c < xs.size(); ++c)
+        columnas[c] = m_escala.columna(xs[c]);
     uchar *bits = m_image.bits();
     const qsizetype porLinea = m_image.bytesPerLine();
+    auto pixel = [&](std::size_t c, std::size_t r) -> QRgb * {
+        return m_escala.dentro(columnas[c], filas[r]) ? reinterpret_cast<QRgb *>(bits + filas[r] * porLinea) + columnas[c]
+                                                      : nullptr;
+    };
     std::size_t ultimo = xs.size() * ys.size();
-    for (std::size_t c = 0, i = 0; c < xs.size(); ++c) {
-        const long long col = m_escala.columna(xs[c]);
-        for (std::size_t r = 0; r < ys.size(); ++r, ++i) {
-            if (poner && !poner[i])
-                continue;
-            ultimo = i;
-            if (m_escala.dentro(col, filas[r]))
-                reinterpret_cast<QRgb *>(bits + filas[r] * porLinea)[col] = colores[i];
-        }
+    // Where no two points share a pixel the order of writing does not show:
+    // the image is written line by line, as it lies in memory.
+    auto distintos = [](const std::vector<long long> &v) {
+        return std::adjacent_find(v.begin(), v.end(), std::greater_equal<long long>()) == v.end() ||
+               std::adjacent_find(v.begin(), v.end(), std::less_equal<long long>()) == v.end();
+    };
+    if (distintos(filas) && distintos(columnas)) {
+        for (std::size_t r = 0; r < ys.size(); ++r)
+            for (std::size_t c = 0, i = r; c < xs.size(); ++c, i += ys.size())
+                if (!poner || poner[i])
+                    if (QRgb *p = pixel(c, r))
+                        *p = colores[i];
+        for (std::size_t i = xs.size() * ys.size(); i-- > 0;)
+            if (!poner || poner[i]) {
+                ultimo = i;
+                break;
+            }
+    } else {
+        for (std::size_t c = 0, i = 0; c < xs.size(); ++c)
+            for (std::size_t r = 0; r < ys.size(); ++r, ++i) {
+                if (poner && !poner[i])
+                    continue;
+                ultimo = i;
+                if (QRgb *p = pixel(c, r))
+                    *p = colores[i];
+            }
     }
     if (ultimo < xs.size() * ys.size()) {
         m_actualX = xs[ultimo / ys.size()];
