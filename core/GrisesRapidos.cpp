@@ -193,12 +193,13 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
                 ultimoQue(desde, hasta, [&](double s) { return nivel(s) != nivelAbajo; }), hasta);
     }
     Puntos dudosos;
-    std::size_t e = 0;
+    std::size_t siguienteExtremo = 0; // the extremes come in storage order too
     for (int c = 0; c < columnas; ++c)
         for (int r = 0; r < filas; ++r) {
             const std::size_t j = std::size_t(c) * std::size_t(filas) + std::size_t(r);
-            if (e < extremos.size() && extremos.columnas[e] == c && extremos.filas[e] == r) {
-                ++e;
+            if (siguienteExtremo < extremos.size() && extremos.columnas[siguienteExtremo] == c &&
+                extremos.filas[siguienteExtremo] == r) {
+                ++siguienteExtremo;
                 continue;
             }
             if (escalaValida) {

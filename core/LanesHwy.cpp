@@ -431,8 +431,11 @@ void GanadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, 
 // The approximate pulls of the map's sums (x86 only: the reciprocal
 // estimates elsewhere have other bounds): a = rcp(s') in singles, the
 // reciprocal refined (see Reciproco), with s' = single(dx^2) / mG +
-// single(dy^2) / mG, each quotient a product by single(1 / mG): five
-// roundings of normal singles from s / (m G), so within 2^-22 of it.
+// single(dy^2) / mG, each quotient a product by single(1 / mG). Each term
+// lies within three roundings (the single, 1 / mG, the product) of its
+// share of s / (m G), their sum one more: s' within 2^-22 of s / (m G) (a
+// term below the normal singles errs by 2^-150 at most, against an s' of
+// at least 2^-119).
 #if HWY_ARCH_X86 && HWY_TARGET != HWY_SCALAR
 constexpr bool kAproximado = true;
 #else
