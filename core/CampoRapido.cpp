@@ -83,6 +83,15 @@ Preparado preparar(const Rejilla &rejilla, const Astros &astros)
     return p;
 }
 
+namespace {
+void inversasMG(Preparado &p)
+{
+    p.inversaMGf.resize(p.masaG.size());
+    for (std::size_t k = 0; k < p.masaG.size(); ++k)
+        p.inversaMGf[k] = static_cast<float>(1 / p.masaG[k]);
+}
+} // namespace
+
 void prepararAproximado(Preparado &p)
 {
     if (!p.aproximable)
@@ -90,18 +99,14 @@ void prepararAproximado(Preparado &p)
     p.dy2f.resize(p.dy2.size());
     for (std::size_t i = 0; i < p.dy2.size(); ++i)
         p.dy2f[i] = static_cast<float>(p.dy2[i]);
-    p.inversaMGf.resize(p.masaG.size());
-    for (std::size_t k = 0; k < p.masaG.size(); ++k)
-        p.inversaMGf[k] = static_cast<float>(1 / p.masaG[k]);
+    inversasMG(p);
 }
 
 void prepararSumasAproximadas(Preparado &p)
 {
     if (!p.aproximable)
         return;
-    p.inversaMGf.resize(p.masaG.size());
-    for (std::size_t k = 0; k < p.masaG.size(); ++k)
-        p.inversaMGf[k] = static_cast<float>(1 / p.masaG[k]);
+    inversasMG(p);
     p.dy2fEscalada.resize(p.dy2.size());
     for (std::size_t k = 0; k < p.masaG.size(); ++k)
         for (std::size_t r = 0; r < std::size_t(p.filasPad); ++r) {

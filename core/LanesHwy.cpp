@@ -442,18 +442,15 @@ constexpr bool kAproximado = true;
 constexpr bool kAproximado = false;
 #endif
 
-// The reciprocal of the approximate pulls: the estimate alone, or refined by
-// one Newton step in singles, y + y (1 - s y), which leaves its square plus
-// a few roundings: below 2^-21.5 from either estimate (also where the
+// The reciprocal of the approximate pulls: the estimate refined by one
+// Newton step in singles, y + y (1 - s y), which leaves its square plus a
+// few roundings: below 2^-21.5 from either x86 estimate (also where the
 // multiply-add is a product and a sum), and d below 2^-20.
-template <bool kNewton, class V>
+template <class V>
 HWY_INLINE V Reciproco(V s)
 {
     const V y = hn::ApproximateReciprocal(s);
-    if constexpr (kNewton)
-        return hn::MulAdd(y, hn::NegMulAdd(s, y, hn::Set(hn::DFromV<V>(), 1.0f)), y);
-    else
-        return y;
+    return hn::MulAdd(y, hn::NegMulAdd(s, y, hn::Set(hn::DFromV<V>(), 1.0f)), y);
 }
 
 // A column's dx^2 in singles, for this thread's approximate pulls; padded
@@ -480,11 +477,11 @@ inline const float *ColumnaEscalada(const Preparado &p, const double *dx2)
 }
 
 // The approximate pulls of star k at the rows from r0: 1 / s' in singles.
-template <bool kNewton, class DF2>
+template <class DF2>
 HWY_INLINE hn::Vec<DF2> PullAproximado(DF2 d2, const Preparado &p, const float *dx2e, int k, int r0)
 {
     const float *dy2e = p.dy2fEscalada.data() + std::size_t(k) * std::size_t(p.filasPad) + std::size_t(r0);
-    return Reciproco<kNewton>(hn::Add(hn::Set(d2, dx2e[k]), hn::LoadU(d2, dy2e)));
+    return Reciproco(hn::Add(hn::Set(d2, dx2e[k]), hn::LoadU(d2, dy2e)));
 }
 
 // The exact pulls g of star k where en holds, against the largest so far:
@@ -654,8 +651,8 @@ void SumasAproximadasHwy(const Preparado &p, const double *dx2, float *out)
     for (; r0 + 2 * N2 <= p.filasPad; r0 += 2 * N2) {
         auto a = hn::Zero(d2), b = hn::Zero(d2);
         for (int k = 0; k < p.n; ++k) {
-            a = hn::Add(a, PullAproximado<true>(d2, p, dx2e, k, r0));
-            b = hn::Add(b, PullAproximado<true>(d2, p, dx2e, k, r0 + N2));
+            a = hn::Add(a, PullAproximado(d2, p, dx2e, k, r0));
+            b = hn::Add(b, PullAproximado(d2, p, dx2e, k, r0 + N2));
         }
         hn::StoreU(a, d2, out + r0);
         hn::StoreU(b, d2, out + r0 + N2);
@@ -663,7 +660,7 @@ void SumasAproximadasHwy(const Preparado &p, const double *dx2, float *out)
     for (; r0 < p.filasPad; r0 += N2) {
         auto a = hn::Zero(d2);
         for (int k = 0; k < p.n; ++k)
-            a = hn::Add(a, PullAproximado<true>(d2, p, dx2e, k, r0));
+            a = hn::Add(a, PullAproximado(d2, p, dx2e, k, r0));
         hn::StoreU(a, d2, out + r0);
     }
 }
