@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Campo.h"
 #include "Opciones.h"
+#include "Salidas.h"
 #include "SinVentana.h"
 #include "TraduccionesQt.h"
 #include "fmrInicial.h"
@@ -8,8 +9,12 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QList>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +33,12 @@ QList<Mensaje> g_retenidos;
 void decir(const QString &frase)
 {
     std::fputs(qPrintable(frase + QLatin1Char('\n')), stderr);
+    std::fflush(stderr);
+}
+
+void decir(const std::string &frase)
+{
+    std::fputs((frase + '\n').c_str(), stderr);
     std::fflush(stderr);
 }
 
@@ -76,35 +87,51 @@ Camino caminoPedido()
     return qgetenv("VELMORA_CAMINO") == "plano" ? Camino::Plano : Camino::Rapido;
 }
 
+// The options and the table, before any toolkit object exists; -1 when the
+// program goes on, otherwise the exit status.
+int antesDeLaVentana(int argc, char *argv[], Opciones &opciones, CampoInicial &inicial)
+{
+    // File names keep their bytes: any name the system accepts.
+    const std::vector<std::string> argumentos(argv, argv + argc);
+    std::string error;
+    if (!leerOpciones(argumentos, opciones, error) || !comprobarSalidas(opciones, error)) {
+        decir("velmora: " + error);
+        return 2;
+    }
+    if (opciones.ayuda) {
+        std::fputs(textoAyuda().c_str(), stdout);
+        return 0;
+    }
+    if (opciones.version) {
+        std::fputs((textoVersion() + '\n').c_str(), stdout);
+        return 0;
+    }
+    if (!prepararCampoInicial(opciones, inicial, error)) {
+        decir("velmora: " + error);
+        return 1;
+    }
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QStringList argumentos;
-    for (int i = 0; i < argc; ++i)
-        argumentos << QString::fromLocal8Bit(argv[i]);
     Opciones opciones;
-    QString error;
-    if (!leerOpciones(argumentos, opciones, error)) {
-        decir(QStringLiteral("velmora: ") + error);
-        return 2;
-    }
-    if (opciones.ayuda) {
-        std::fputs(qPrintable(textoAyuda()), stdout);
-        return 0;
-    }
-    if (opciones.version) {
-        std::fputs(qPrintable(textoVersion() + QLatin1Char('\n')), stdout);
-        return 0;
-    }
-    const Camino camino = caminoPedido();
     CampoInicial inicial;
-    if (!prepararCampoInicial(opciones, inicial, error)) {
-        decir(QStringLiteral("velmora: ") + error);
+    try {
+        if (const int estado = antesDeLaVentana(argc, argv, opciones, inicial); estado >= 0)
+            return estado;
+    } catch (const std::bad_alloc &) {
+        decir(std::string("velmora: memoria insuficiente"));
         return 1;
     }
+    const Camino camino = caminoPedido();
 
     if (opciones.sinVentana()) {
+        // A reader that goes away (a pipe into head) is an error to report,
+        // with the other outputs left as they were, not a silent end.
+        std::signal(SIGPIPE, SIG_IGN);
         // No display needed: the drawing surface only needs the fonts.
         char plataforma[] = "-platform";
         char offscreen[] = "offscreen";

@@ -1,157 +1,219 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Opciones.h"
 
+#include "ArchivoTabla.h"
+#include "Cita.h"
 #include "Cuentas.h"
 
-#include <QCommandLineParser>
-#include <QFileInfo>
+#include <array>
+#include <string_view>
 
 namespace {
 
-struct OpcionQt
+enum class Clave { Ayuda, Version, Estrellas, Semilla, Tabla, Exportar, Imagen, Mapa, Campos, DelToolkit };
+
+struct Definicion
 {
-    const char *nombre;
+    std::string_view nombre;
+    Clave clave;
     bool conValor;
 };
-// What the toolkit takes from the command line itself.
-constexpr OpcionQt kOpcionesQt[] = {
-    {"platform", true},     {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"geometry", true},        {"qwindowicon", true},   {"qwindowtitle", true},
-    {"session", true},      {"display", true},            {"style", true},         {"stylesheet", true},
-    {"reverse", false},     {"widgetcount", false},       {"nograb", false},       {"dograb", false},
-    {"sync", false},
+
+// Ours, then what the toolkit takes from the command line itself. One dash
+// or two, as the toolkit's options have always been written with one.
+constexpr Definicion kDefiniciones[] = {
+    {"h", Clave::Ayuda, false},
+    {"help", Clave::Ayuda, false},
+    {"v", Clave::Version, false},
+    {"version", Clave::Version, false},
+    {"estrellas", Clave::Estrellas, true},
+    {"semilla", Clave::Semilla, true},
+    {"tabla", Clave::Tabla, true},
+    {"exportar-tabla", Clave::Exportar, true},
+    {"imagen", Clave::Imagen, true},
+    {"mapa", Clave::Mapa, true},
+    {"campos", Clave::Campos, true},
+    {"platform", Clave::DelToolkit, true},
+    {"platformpluginpath", Clave::DelToolkit, true},
+    {"platformtheme", Clave::DelToolkit, true},
+    {"plugin", Clave::DelToolkit, true},
+    {"qwindowgeometry", Clave::DelToolkit, true},
+    {"geometry", Clave::DelToolkit, true},
+    {"qwindowicon", Clave::DelToolkit, true},
+    {"qwindowtitle", Clave::DelToolkit, true},
+    {"session", Clave::DelToolkit, true},
+    {"display", Clave::DelToolkit, true},
+    {"style", Clave::DelToolkit, true},
+    {"stylesheet", Clave::DelToolkit, true},
+    {"reverse", Clave::DelToolkit, false},
+    {"widgetcount", Clave::DelToolkit, false},
+    {"nograb", Clave::DelToolkit, false},
+    {"dograb", Clave::DelToolkit, false},
+    {"sync", Clave::DelToolkit, false},
 };
 
-bool formatoConocido(const QString &fichero)
+const Definicion *buscar(std::string_view nombre)
 {
-    const QString ext = QFileInfo(fichero).suffix().toLower();
-    return ext == QLatin1String("bmp") || ext == QLatin1String("png");
+    for (const Definicion &d : kDefiniciones)
+        if (d.nombre == nombre)
+            return &d;
+    return nullptr;
+}
+
+const char *const kVerAyuda = "; velmora --help muestra las opciones";
+
+bool esDibujo(const std::string &fichero)
+{
+    const auto barra = fichero.rfind('/');
+    const std::string base = barra == std::string::npos ? fichero : fichero.substr(barra + 1);
+    const auto punto = base.rfind('.');
+    if (punto == std::string::npos)
+        return false;
+    std::string ext = base.substr(punto + 1);
+    for (char &c : ext)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return ext == "bmp" || ext == "png";
 }
 
 } // namespace
 
-QString textoVersion()
+std::string textoVersion()
 {
-    return QStringLiteral("velmora " VELMORA_VERSION);
+    return "velmora " VELMORA_VERSION;
 }
 
-QString textoAyuda()
+std::string textoAyuda()
 {
-    return QStringLiteral(
-        "Uso: velmora [opciones]\n"
-        "Visor de la gravedad newtoniana en un campo de estrellas al azar.\n"
-        "Sin opciones abre la ventana con un campo nuevo de 10 estrellas.\n"
-        "\n"
-        "Opciones:\n"
-        "  -h, --help                 muestra esta ayuda y termina\n"
-        "  -v, --version              muestra la versión y termina\n"
-        "  --estrellas N              el campo tiene N estrellas: 2, 3, 5, 7, 10, 25, 50, 100, 250 o 500\n"
-        "  --semilla S                hace el campo con la semilla S (0 a 4294967295) en lugar del reloj\n"
-        "  --tabla FICHERO            lee las estrellas de una tabla en lugar de hacerlas al azar\n"
-        "  --exportar-tabla FICHERO   escribe las estrellas del campo en una tabla\n"
-        "  --imagen FICHERO           escribe el campo tal como lo dibuja la ventana al empezar\n"
-        "  --mapa FICHERO             escribe el dibujo de \"Mapa Gravitatorio\" sobre el campo\n"
-        "  --campos FICHERO           escribe el dibujo de \"Dibujar Campos\" sobre el campo\n"
-        "\n"
-        "Con --exportar-tabla, --imagen, --mapa o --campos no se abre ninguna ventana: se escriben los\n"
-        "ficheros pedidos y el programa termina. Los dibujos miden 417 x 337 puntos, en BMP o PNG\n"
-        "según la extensión (.bmp, .png). Una tabla es texto con la cabecera\n"
-        "posicionX,posicionY,masa,color (y una quinta columna velocidad si se quiere) y una estrella\n"
-        "por línea.\n"
-        "\n"
-        "Estado de salida: 0 si todo fue bien, 1 si un fichero no se pudo leer o escribir,\n"
-        "2 si las opciones no son válidas.\n");
+    return std::string(
+               "Uso: velmora [opciones]\n"
+               "Visor de la gravedad newtoniana en un campo de estrellas al azar.\n"
+               "Sin opciones abre la ventana con un campo nuevo de 10 estrellas.\n"
+               "\n"
+               "Opciones:\n"
+               "  -h, --help                 muestra esta ayuda y termina\n"
+               "  -v, --version              muestra la versión y termina\n"
+               "  --estrellas N              el campo tiene N estrellas: 2, 3, 5, 7, 10, 25, 50, 100, 250 o 500\n"
+               "  --semilla S                hace el campo con la semilla S (0 a 4294967295) en lugar del reloj\n"
+               "  --tabla FICHERO            lee las estrellas de una tabla en lugar de hacerlas al azar\n"
+               "  --exportar-tabla FICHERO   escribe las estrellas del campo en una tabla\n"
+               "  --imagen FICHERO           escribe el campo tal como lo dibuja la ventana al empezar\n"
+               "  --mapa FICHERO             escribe el dibujo de \"Mapa Gravitatorio\" sobre el campo\n"
+               "  --campos FICHERO           escribe el dibujo de \"Dibujar Campos\" sobre el campo\n"
+               "\n"
+               "Con --exportar-tabla, --imagen, --mapa o --campos no se abre ninguna ventana: se escriben los\n"
+               "ficheros pedidos y el programa termina. Los dibujos miden 417 x 337 puntos, en BMP o PNG\n"
+               "según la extensión (.bmp, .png). Una tabla es texto con la cabecera\n"
+               "posicionX,posicionY,masa,color (y una quinta columna velocidad si se quiere) y una estrella\n"
+               "por línea; se leen como mucho 500 estrellas y ")
+           + kTextoTamanoMaximoTabla
+           + ". El nombre - es la entrada estándar para --tabla\n"
+             "y la salida estándar para --exportar-tabla. Cada salida necesita un nombre propio, distinto\n"
+             "del de la tabla que se lee.\n"
+             "\n"
+             "Estado de salida: 0 si todo fue bien, 1 si un fichero no se pudo leer o escribir,\n"
+             "2 si las opciones no son válidas.\n";
 }
 
-bool leerOpciones(const QStringList &argumentos, Opciones &o, QString &error)
+bool leerOpciones(const std::vector<std::string> &argumentos, Opciones &o, std::string &error)
 {
-    QCommandLineParser p;
-    p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption ayuda({"h", "help"}, QString());
-    const QCommandLineOption version({"v", "version"}, QString());
-    const QCommandLineOption estrellas("estrellas", QString(), "N");
-    const QCommandLineOption semilla("semilla", QString(), "S");
-    const QCommandLineOption tabla("tabla", QString(), "FICHERO");
-    const QCommandLineOption exportar("exportar-tabla", QString(), "FICHERO");
-    const QCommandLineOption imagen("imagen", QString(), "FICHERO");
-    const QCommandLineOption mapa("mapa", QString(), "FICHERO");
-    const QCommandLineOption campos("campos", QString(), "FICHERO");
-    for (const QCommandLineOption &op : {ayuda, version, estrellas, semilla, tabla, exportar, imagen, mapa, campos})
-        p.addOption(op);
-    for (const OpcionQt &q : kOpcionesQt) {
-        QCommandLineOption op(QString::fromLatin1(q.nombre), QString(), q.conValor ? QStringLiteral("x") : QString());
-        op.setFlags(QCommandLineOption::HiddenFromHelp);
-        p.addOption(op);
-    }
-
-    if (!p.parse(argumentos)) {
-        if (!p.unknownOptionNames().isEmpty())
-        {
-            const QString nombre = p.unknownOptionNames().first();
-            error = QStringLiteral("opción desconocida «%1%2»; velmora --help muestra las opciones")
-                        .arg(nombre.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), nombre);
-        }
-        else
-            error = QStringLiteral("a una opción le falta su valor; velmora --help muestra las opciones");
-        return false;
-    }
-    if (!p.positionalArguments().isEmpty()) {
-        error = QStringLiteral("argumento no esperado «%1»; velmora --help muestra las opciones")
-                    .arg(p.positionalArguments().first());
-        return false;
-    }
-
     o = Opciones();
-    o.ayuda = p.isSet(ayuda);
-    o.version = p.isSet(version);
-    if (p.isSet(estrellas)) {
-        const QString texto = p.value(estrellas);
-        for (const Cuenta &c : kCuentas)
-            if (texto == QLatin1String(c.texto))
-                o.estrellas = c.estrellas;
-        if (!o.estrellas) {
-            error = QStringLiteral("--estrellas «%1» no es una de las cantidades 2, 3, 5, 7, 10, 25, 50, 100, "
-                                   "250 o 500")
-                        .arg(texto);
+    std::array<bool, 10> vistas{};
+    bool sinMasOpciones = false;
+    for (std::size_t i = 1; i < argumentos.size(); ++i) {
+        const std::string &arg = argumentos[i];
+        if (sinMasOpciones || arg.size() < 2 || arg[0] != '-') {
+            error = "argumento no esperado " + citar(arg) + kVerAyuda;
+            return false;
+        }
+        if (arg == "--") {
+            sinMasOpciones = true;
+            continue;
+        }
+        std::string_view nombre(arg);
+        nombre.remove_prefix(nombre.substr(0, 2) == "--" ? 2 : 1);
+        std::optional<std::string> valor;
+        if (const auto igual = nombre.find('='); igual != std::string_view::npos) {
+            valor = std::string(nombre.substr(igual + 1));
+            nombre = nombre.substr(0, igual);
+        }
+        const Definicion *d = buscar(nombre);
+        if (!d) {
+            error = "opción desconocida " + citar(arg.substr(0, arg.find('='))) + kVerAyuda;
+            return false;
+        }
+        if (!d->conValor && valor) {
+            error = "la opción " + citar(arg.substr(0, arg.find('='))) + " no lleva valor" + kVerAyuda;
+            return false;
+        }
+        if (d->conValor && !valor) {
+            if (i + 1 == argumentos.size()) {
+                error = "a la opción " + citar(arg) + " le falta su valor" + kVerAyuda;
+                return false;
+            }
+            valor = argumentos[++i];
+        }
+        if (d->clave == Clave::DelToolkit)
+            continue;
+        bool &vista = vistas[std::size_t(d->clave)];
+        if (vista && d->conValor) {
+            error = "la opción --" + std::string(d->nombre) + " se ha dado dos veces" + kVerAyuda;
+            return false;
+        }
+        vista = true;
+        switch (d->clave) {
+        case Clave::Ayuda: o.ayuda = true; break;
+        case Clave::Version: o.version = true; break;
+        case Clave::Estrellas:
+            for (const Cuenta &c : kCuentas)
+                if (*valor == c.texto)
+                    o.estrellas = c.estrellas;
+            if (!o.estrellas) {
+                error = "--estrellas " + citar(*valor)
+                        + " no es una de las cantidades 2, 3, 5, 7, 10, 25, 50, 100, 250 o 500";
+                return false;
+            }
+            break;
+        case Clave::Semilla: {
+            std::uint64_t v = 0;
+            bool ok = !valor->empty() && valor->size() <= 10;
+            for (char c : *valor) {
+                ok = ok && c >= '0' && c <= '9';
+                v = v * 10 + std::uint64_t(c - '0');
+            }
+            if (!ok || v > 4294967295ull) {
+                error = "--semilla " + citar(*valor) + " debe ser un número entero de 0 a 4294967295";
+                return false;
+            }
+            o.semilla = v;
+            break;
+        }
+        case Clave::Tabla: o.tabla = *valor; break;
+        case Clave::Exportar: o.exportarTabla = *valor; break;
+        case Clave::Imagen: o.imagen = *valor; break;
+        case Clave::Mapa: o.mapa = *valor; break;
+        case Clave::Campos: o.campos = *valor; break;
+        case Clave::DelToolkit: break;
+        }
+        if (d->conValor && valor->empty()) {
+            error = "--" + std::string(d->nombre) + " necesita el nombre de un fichero";
             return false;
         }
     }
-    if (p.isSet(semilla)) {
-        const QString texto = p.value(semilla);
-        bool ok = !texto.isEmpty();
-        for (QChar c : texto)
-            ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        const qulonglong v = ok ? texto.toULongLong(&ok) : 0;
-        if (!ok || v > 4294967295ull) {
-            error = QStringLiteral("--semilla «%1» debe ser un número entero de 0 a 4294967295").arg(texto);
-            return false;
-        }
-        o.semilla = v;
-    }
-    o.tabla = p.value(tabla);
-    if (p.isSet(tabla) && o.tabla.isEmpty()) {
-        error = QStringLiteral("--tabla necesita el nombre de un fichero");
+    if (!o.tabla.empty() && (o.estrellas || o.semilla)) {
+        error = "--tabla no se puede usar junto con --estrellas ni con --semilla: las estrellas salen de la tabla";
         return false;
     }
-    if (p.isSet(tabla) && (o.estrellas || o.semilla)) {
-        error = QStringLiteral("--tabla no se puede usar junto con --estrellas ni con --semilla: "
-                               "las estrellas salen de la tabla");
-        return false;
+    for (const std::string *dibujo : {&o.imagen, &o.mapa, &o.campos}) {
+        if (*dibujo == "-") {
+            error = "un dibujo no se escribe en la salida estándar («-»): su formato sale de la extensión del "
+                    "nombre, .bmp o .png";
+            return false;
+        }
+        if (!dibujo->empty() && !esDibujo(*dibujo)) {
+            error = citar(*dibujo, 120) + ": el dibujo se escribe en BMP o PNG; el nombre debe acabar en .bmp o .png";
+            return false;
+        }
     }
-    o.exportarTabla = p.value(exportar);
-    o.imagen = p.value(imagen);
-    o.mapa = p.value(mapa);
-    o.campos = p.value(campos);
-    for (const QCommandLineOption *op : {&exportar, &imagen, &mapa, &campos})
-        if (p.isSet(*op) && p.value(*op).isEmpty()) {
-            error = QStringLiteral("--%1 necesita el nombre de un fichero").arg(op->names().first());
-            return false;
-        }
-    for (const QString &dibujo : {o.imagen, o.mapa, o.campos})
-        if (!dibujo.isEmpty() && !formatoConocido(dibujo)) {
-            error = QStringLiteral("«%1»: el dibujo se escribe en BMP o PNG; el nombre debe acabar en .bmp o .png")
-                        .arg(dibujo);
-            return false;
-        }
     return true;
 }

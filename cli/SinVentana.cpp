@@ -3,10 +3,12 @@
 
 #include "Aleatorio.h"
 #include "ArchivoTabla.h"
+#include "Cita.h"
 #include "DibujarCampos.h"
 #include "ErrorEjecucion.h"
 #include "GuardadoSeguro.h"
 #include "Herramienta.h"
+#include "LecturaAcotada.h"
 #include "MapaGravitatorio.h"
 #include "MensajeError.h"
 #include "Opciones.h"
@@ -14,68 +16,52 @@
 #include "Superficie.h"
 #include "TablaEstrellas.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
+#include <string_view>
 
 namespace {
 
-void decir(const QString &frase)
+void decir(const std::string &frase)
 {
-    std::fputs(qPrintable(QStringLiteral("velmora: ") + frase + QLatin1Char('\n')), stderr);
+    std::fputs(("velmora: " + frase + '\n').c_str(), stderr);
 }
 
-// The whole file by its bytes; errno on failure.
-int leerArchivo(const QString &nombre, QByteArray &datos)
+std::string dibujo(const Superficie &s, const std::string &nombre)
 {
-    const int fd = ::open(QFile::encodeName(nombre).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            return error;
-        }
-        if (n == 0)
-            break;
-        datos.append(buf, qsizetype(n));
-    }
-    ::close(fd);
-    return 0;
+    const auto punto = nombre.rfind('.');
+    std::string ext = punto == std::string::npos ? std::string() : nombre.substr(punto + 1);
+    for (char &c : ext)
+        c = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    const QByteArray datos = s.codificar(ext == "png" ? "PNG" : "BMP");
+    return std::string(datos.constData(), std::size_t(datos.size()));
 }
 
-QByteArray dibujo(const Superficie &s, const QString &nombre)
+std::string nombreTabla(const std::string &nombre)
 {
-    return s.codificar(QFileInfo(nombre).suffix().toLower() == QLatin1String("png") ? "PNG" : "BMP");
+    return nombre == "-" ? std::string("la entrada estándar") : citar(nombre, 120);
 }
 
 } // namespace
 
-bool prepararCampoInicial(const Opciones &o, CampoInicial &inicial, QString &error)
+bool prepararCampoInicial(const Opciones &o, CampoInicial &inicial, std::string &error)
 {
     inicial = CampoInicial();
     inicial.estrellas = o.estrellas;
     inicial.semilla = o.semilla;
-    if (o.tabla.isEmpty())
+    if (o.tabla.empty())
         return true;
-    QByteArray texto;
-    if (const int codigo = leerArchivo(o.tabla, texto)) {
-        error = QStringLiteral("no se pudo leer la tabla «%1»: %2").arg(o.tabla, motivoError(codigo, true));
+    std::string texto;
+    if (const int codigo = leerArchivoAcotado(o.tabla, kTamanoMaximoTabla, texto)) {
+        error = "no se pudo leer la tabla " + nombreTabla(o.tabla) + ": " + motivoError(codigo, true);
+        if (codigo == kDemasiadoGrande)
+            error += std::string(" (una tabla tiene como mucho ") + kTextoTamanoMaximoTabla + ")";
         return false;
     }
     std::vector<DatosEstrella> datos;
     ErrorTabla e;
     if (!leerTabla(texto, datos, e)) {
-        error = e.linea > 0 ? QStringLiteral("%1, línea %2: %3").arg(o.tabla).arg(e.linea).arg(e.motivo)
-                            : QStringLiteral("%1: %2").arg(o.tabla, e.motivo);
+        const std::string quien = o.tabla == "-" ? std::string("entrada estándar") : limpio(o.tabla, 120);
+        error = quien + (e.linea > 0 ? ", línea " + std::to_string(e.linea) : std::string()) + ": " + e.motivo;
         return false;
     }
     inicial.tabla = std::move(datos);
@@ -92,19 +78,19 @@ int ejecutarSinVentana(const Opciones &o, const CampoInicial &inicial)
         Herramienta::CargarCampo(campo, estrellas, azar, inicial, lista);
 
         // Every file is made in memory first: a run-time error writes none.
-        std::vector<std::pair<QString, QByteArray>> salidas;
-        if (!o.exportarTabla.isEmpty())
+        std::vector<std::pair<std::string, std::string>> salidas;
+        if (!o.exportarTabla.empty())
             salidas.emplace_back(o.exportarTabla, escribirTabla(estrellas));
-        if (!o.imagen.isEmpty())
+        if (!o.imagen.empty())
             salidas.emplace_back(o.imagen, dibujo(campo, o.imagen));
         IndicadorMudo progreso; // nobody watches a run without a window
         std::int32_t contador = 0;
-        if (!o.mapa.isEmpty()) {
+        if (!o.mapa.empty()) {
             Superficie mapa = campo;
             Herramienta::MapaGravitatorio(mapa, estrellas, contador, progreso);
             salidas.emplace_back(o.mapa, dibujo(mapa, o.mapa));
         }
-        if (!o.campos.isEmpty()) {
+        if (!o.campos.empty()) {
             Superficie campos = campo;
             Herramienta::DibujarCampos(campos, estrellas, contador, progreso);
             salidas.emplace_back(o.campos, dibujo(campos, o.campos));
@@ -112,19 +98,21 @@ int ejecutarSinVentana(const Opciones &o, const CampoInicial &inicial)
 
         EscrituraConjunta escritura;
         for (const auto &[nombre, datos] : salidas)
-            if (const int codigo = escritura.preparar(QFile::encodeName(nombre), datos)) {
-                decir(QStringLiteral("no se pudo escribir «%1»: %2").arg(nombre, motivoError(codigo)));
+            if (const int codigo = escritura.preparar(nombre, datos)) {
+                decir("no se pudo escribir " + citar(nombre, 120) + ": " + motivoError(codigo));
                 return 1;
             }
-        if (const int codigo = escritura.confirmar()) {
-            decir(QStringLiteral("no se pudieron escribir los ficheros: %1").arg(motivoError(codigo)));
+        std::string fallido;
+        if (const int codigo = escritura.confirmar(&fallido)) {
+            decir("no se pudo escribir " + (fallido == "-" ? std::string("en la salida estándar") : citar(fallido, 120))
+                  + ": " + motivoError(codigo));
             return 1;
         }
         return 0;
     } catch (const ErrorEjecucion &e) {
-        decir(QStringLiteral("error en tiempo de ejecución: %1").arg(mensajeError(e.tipo())));
+        decir("error en tiempo de ejecución: " + mensajeError(e.tipo()).toStdString());
     } catch (const std::bad_alloc &) {
-        decir(QStringLiteral("error en tiempo de ejecución: memoria insuficiente"));
+        decir("error en tiempo de ejecución: memoria insuficiente");
     }
     return 1;
 }

@@ -3,13 +3,14 @@
 
 #include "CampoInicial.h"
 
-#include <QString>
+#include <string>
 
 struct Opciones;
 
-// Reads the table file the options name into the first field's description;
-// on failure returns false with one Spanish sentence.
-bool prepararCampoInicial(const Opciones &opciones, CampoInicial &inicial, QString &error);
+// Reads the table file the options name into the first field's description
+// (never more than a table may hold); on failure returns false with one
+// Spanish sentence.
+bool prepararCampoInicial(const Opciones &opciones, CampoInicial &inicial, std::string &error);
 
 // Without a window: makes the field, writes every file the options ask for
 // and returns the exit status, 0 or 1 (a file that could not be written, or

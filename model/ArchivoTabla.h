@@ -3,9 +3,9 @@
 
 #include "DatosEstrella.h"
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
+#include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class TablaEstrellas;
@@ -19,15 +19,20 @@ class TablaEstrellas;
 // 1.99E+32, a colour 0 to 15, a whole speed 0 to 49999 (0 when absent), and
 // 1 to 500 stars.
 
+// The largest table file read: far above any valid table (500 stars of
+// some 60 bytes each), with room for comments.
+inline constexpr std::size_t kTamanoMaximoTabla = std::size_t(8) << 20;
+inline constexpr const char *kTextoTamanoMaximoTabla = "8 MiB";
+
 struct ErrorTabla
 {
-    int linea = 0;  // 1-based; 0 for the file as a whole
-    QString motivo; // in Spanish
+    int linea = 0;      // 1-based; 0 for the file as a whole
+    std::string motivo; // in Spanish, one line of valid UTF-8
 };
 
 // Reads a table; on a broken rule returns false and says which line and rule.
-bool leerTabla(const QByteArray &texto, std::vector<DatosEstrella> &estrellas, ErrorTabla &error);
+bool leerTabla(std::string_view texto, std::vector<DatosEstrella> &estrellas, ErrorTabla &error);
 
 // The table file of a field, every number written so that it reads back to
 // the same bits.
-QByteArray escribirTabla(const TablaEstrellas &estrellas);
+std::string escribirTabla(const TablaEstrellas &estrellas);

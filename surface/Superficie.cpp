@@ -159,8 +159,10 @@ bool Superficie::guardarBmp(const QString &ruta, QString *error) const
 {
     // The whole file is made in memory first: nothing on disk changes unless
     // it could be made.
-    const int codigo = escribirArchivoSeguro(QFile::encodeName(ruta), bmp());
+    const QByteArray datos = bmp();
+    const int codigo = escribirArchivoSeguro(QFile::encodeName(ruta).toStdString(),
+                                             std::string_view(datos.constData(), std::size_t(datos.size())));
     if (codigo != 0 && error)
-        *error = motivoError(codigo);
+        *error = QString::fromStdString(motivoError(codigo));
     return codigo == 0;
 }

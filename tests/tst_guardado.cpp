@@ -13,6 +13,17 @@
 
 namespace {
 
+// The writer takes names and contents as bytes; the tests hold them in Qt's.
+int escribirArchivoSeguro(const QByteArray &nombre, const QByteArray &datos)
+{
+    return ::escribirArchivoSeguro(nombre.toStdString(), std::string_view(datos.constData(), std::size_t(datos.size())));
+}
+
+QString motivo(int codigo)
+{
+    return QString::fromStdString(motivoError(codigo));
+}
+
 // By the bytes of the name: it need not be valid UTF-8.
 QByteArray leer(const QByteArray &nombre)
 {
@@ -138,16 +149,17 @@ private slots:
         QCOMPARE(leer(destino), QByteArray("nuevo"));
     }
 
-    void discoLlenoPorEnlace()
+    // The snapshot goes only into a regular file: a link to a device (or a
+    // pipe, see the special targets' test) is refused and left alone.
+    void enlaceAUnDispositivoRechazado()
     {
-        if (!QFile::exists("/dev/full"))
-            QSKIP("this system has no /dev/full");
         QTemporaryDir dir;
         const QByteArray ruta = QFile::encodeName(dir.filePath("Img.bmp"));
         QCOMPARE(::symlink("/dev/full", ruta.constData()), 0);
         const int codigo = escribirArchivoSeguro(ruta, QByteArray(100000, 'x'));
-        QCOMPARE(codigo, ENOSPC);
-        QCOMPARE(motivoError(codigo), QStringLiteral("el disco está lleno"));
+        QCOMPARE(codigo, int(kEsDispositivo));
+        QCOMPARE(motivo(codigo), QStringLiteral("es un dispositivo, no un fichero normal"));
+        QVERIFY(QFileInfo(QFile::decodeName(ruta)).isSymLink());
     }
 
     void fallaAMitadNoTocaElAnterior()
@@ -169,7 +181,7 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir("Img.bmp"));
         const int codigo = escribirArchivoSeguro(QFile::encodeName(dir.filePath("Img.bmp")), "x");
         QCOMPARE(codigo, EISDIR);
-        QCOMPARE(motivoError(codigo), QStringLiteral("hay una carpeta con ese nombre"));
+        QCOMPARE(motivo(codigo), QStringLiteral("hay una carpeta con ese nombre"));
         QCOMPARE(contenido(dir.path()), QStringList{"Img.bmp"});
     }
 
@@ -210,7 +222,7 @@ private slots:
         {
             EnCarpeta en(carpeta);
             QVERIFY(en.ok);
-            QCOMPARE(escribirArchivoSeguro("Img.bmp", "datos"), 0);
+            QCOMPARE(escribirArchivoSeguro(QByteArray("Img.bmp"), "datos"), 0);
         }
         QCOMPARE(leer(carpeta + "/Img.bmp"), QByteArray("datos"));
     }
@@ -223,9 +235,9 @@ private slots:
         EnCarpeta en(carpeta);
         QVERIFY(en.ok);
         QCOMPARE(::rmdir(carpeta.constData()), 0);
-        const int codigo = escribirArchivoSeguro("Img.bmp", "datos");
+        const int codigo = escribirArchivoSeguro(QByteArray("Img.bmp"), "datos");
         QCOMPARE(codigo, ENOENT);
-        QCOMPARE(motivoError(codigo), QStringLiteral("la carpeta no existe o ha sido borrada"));
+        QCOMPARE(motivo(codigo), QStringLiteral("la carpeta no existe o ha sido borrada"));
     }
 
     void motivos_data()
@@ -238,13 +250,16 @@ private slots:
         QTest::addRow("ENOSPC") << ENOSPC << "el disco está lleno";
         QTest::addRow("EDQUOT") << EDQUOT << "el disco está lleno";
         QTest::addRow("ENOENT") << ENOENT << "la carpeta no existe o ha sido borrada";
-        QTest::addRow("EIO") << EIO << QString::fromLocal8Bit(std::strerror(EIO));
+        QTest::addRow("EIO") << EIO << "error de entrada o salida en el dispositivo";
+        QTest::addRow("ELOOP") << ELOOP << "hay demasiados niveles de enlaces simbólicos";
+        QTest::addRow("ENAMETOOLONG") << ENAMETOOLONG << "el nombre del fichero es demasiado largo";
+        QTest::addRow("sin palabras propias") << EHWPOISON << "error del sistema número " + QString::number(EHWPOISON);
     }
     void motivos()
     {
         QFETCH(int, codigo);
         QFETCH(QString, texto);
-        QCOMPARE(motivoError(codigo), texto);
+        QCOMPARE(motivo(codigo), texto);
     }
 };
 

@@ -225,7 +225,7 @@ private slots:
         // A field read from the table behaves as any other.
         std::vector<DatosEstrella> datos;
         ErrorTabla error;
-        QVERIFY(leerTabla(comoArchivo("t.csv"), datos, error));
+        QVERIFY(leerTabla(comoArchivo("t.csv").toStdString(), datos, error));
         CampoInicial deTabla;
         deTabla.tabla = datos;
         fmrInicial t(deTabla);

@@ -40,6 +40,14 @@ QStringList ficheros(const QString &carpeta)
     return QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+std::vector<std::string> argumentos(const QStringList &lista)
+{
+    std::vector<std::string> v;
+    for (const QString &a : lista)
+        v.push_back(a.toStdString());
+    return v;
+}
+
 QByteArray leer(const QString &ruta)
 {
     QFile f(ruta);
@@ -56,9 +64,9 @@ private slots:
     void validas()
     {
         Opciones o;
-        QString error;
+        std::string error;
         QVERIFY(leerOpciones({"velmora"}, o, error));
-        QVERIFY(!o.sinVentana() && !o.estrellas && !o.semilla && o.tabla.isEmpty());
+        QVERIFY(!o.sinVentana() && !o.estrellas && !o.semilla && o.tabla.empty());
         QVERIFY(leerOpciones({"velmora", "--estrellas", "500", "--semilla", "4294967295", "-platform", "offscreen"}, o,
                              error));
         QCOMPARE(*o.estrellas, 500);
@@ -70,7 +78,7 @@ private slots:
         QVERIFY(leerOpciones({"velmora", "-h"}, o, error) && o.ayuda);
         QVERIFY(leerOpciones({"velmora", "-v"}, o, error) && o.version);
         QVERIFY(leerOpciones({"velmora", "--tabla", "t.csv", "--exportar-tabla", "u.csv"}, o, error));
-        QCOMPARE(o.tabla, QStringLiteral("t.csv"));
+        QCOMPARE(o.tabla, std::string("t.csv"));
     }
 
     void erroresDeUso_data()
@@ -94,9 +102,9 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QString, motivo);
         Opciones o;
-        QString error;
-        QVERIFY(!leerOpciones(QStringList{"velmora"} + args, o, error));
-        QVERIFY2(error.contains(motivo), qPrintable(error));
+        std::string error;
+        QVERIFY(!leerOpciones(argumentos(QStringList{"velmora"} + args), o, error));
+        QVERIFY2(QString::fromStdString(error).contains(motivo), error.c_str());
 
         // The program: one Spanish line, status 2, no window, nothing written.
         QTemporaryDir dir;

@@ -15,10 +15,10 @@ private slots:
     {
         for (int n : {1, 10, 500}) {
             Escena e(n, std::uint64_t(n) + 40);
-            const QByteArray texto = escribirTabla(e.estrellas);
+            const QByteArray texto = QByteArray::fromStdString(escribirTabla(e.estrellas));
             std::vector<DatosEstrella> leidas;
             ErrorTabla error;
-            QVERIFY2(leerTabla(texto, leidas, error), qPrintable(error.motivo));
+            QVERIFY2(leerTabla(texto.toStdString(), leidas, error), error.motivo.c_str());
             QCOMPARE(int(leidas.size()), n);
             Superficie otra;
             TablaEstrellas copia;
@@ -33,7 +33,7 @@ private slots:
                 QCOMPARE(b.color, a.color);
                 QCOMPARE(b.velocidad, a.velocidad);
             }
-            QCOMPARE(escribirTabla(copia), texto);
+            QCOMPARE(QByteArray::fromStdString(escribirTabla(copia)), texto);
             QCOMPARE(otra.Image(), e.espacio.Image()); // the same field, drawn the same
             QCOMPARE(lista.size(), n);
         }
@@ -63,7 +63,7 @@ private slots:
         QFETCH(double, velocidad0);
         std::vector<DatosEstrella> leidas;
         ErrorTabla error;
-        QVERIFY2(leerTabla(texto, leidas, error), qPrintable(error.motivo));
+        QVERIFY2(leerTabla(texto.toStdString(), leidas, error), error.motivo.c_str());
         QCOMPARE(int(leidas.size()), estrellas);
         QCOMPARE(leidas[0].velocidad, velocidad0);
     }
@@ -87,7 +87,7 @@ private slots:
         QTest::addRow("velocidad") << QByteArray("posicionX,posicionY,masa,color,velocidad\n0,0,1e31,1,50000\n")
                                    << 2 << "velocidad debe ser un número entero de 0 a 49999";
         QTest::addRow("coma decimal") << cab + "0,0,\"1,5e31\",1\n" << 2 << "valores separados por comas";
-        QTest::addRow("texto") << cab + "# bien\n0,0,mucho,1\n" << 3 << "\"mucho\" no es un número (masa)";
+        QTest::addRow("texto") << cab + "# bien\n0,0,mucho,1\n" << 3 << "«mucho» no es un número (masa)";
         QTest::addRow("infinito") << cab + "0,0,inf,1\n" << 2 << "no es un número";
         QTest::addRow("faltan") << cab + "0,0,1e31\n" << 2 << "se esperaban 4 valores";
         QByteArray muchas = cab;
@@ -102,9 +102,9 @@ private slots:
         QFETCH(QString, motivo);
         std::vector<DatosEstrella> leidas;
         ErrorTabla error;
-        QVERIFY(!leerTabla(texto, leidas, error));
+        QVERIFY(!leerTabla(texto.toStdString(), leidas, error));
         QCOMPARE(error.linea, linea);
-        QVERIFY2(error.motivo.contains(motivo), qPrintable(error.motivo));
+        QVERIFY2(QString::fromStdString(error.motivo).contains(motivo), error.motivo.c_str());
         QVERIFY(leidas.empty());
     }
 };

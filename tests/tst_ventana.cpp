@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
+#include <sys/stat.h>
 
 class TstVentana : public QObject
 {
@@ -243,18 +244,43 @@ private slots:
         QCOMPARE(foto.convertToFormat(QImage::Format_RGB32), v->superficie().Image());
     }
 
+    // What stands in the way is refused at once and left as it was: a
+    // folder, a named pipe (opening it would wait for a reader), a device.
+    void fotografiaBloqueada_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("motivo");
+        QTest::addRow("carpeta") << "carpeta" << "hay una carpeta con ese nombre";
+        QTest::addRow("tubería") << "tubería" << "es una tubería con nombre, no un fichero normal";
+        QTest::addRow("enlace a una tubería") << "enlace" << "es una tubería con nombre, no un fichero normal";
+        QTest::addRow("enlace a un dispositivo") << "dispositivo" << "es un dispositivo, no un fichero normal";
+    }
     void fotografiaBloqueada()
     {
+        QFETCH(QString, tipo);
+        QFETCH(QString, motivo);
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir("Img.bmp"));
-        const QString antes = QDir::currentPath();
+        const QByteArray foto = QFile::encodeName(dir.filePath("Img.bmp"));
+        if (tipo == "carpeta")
+            QVERIFY(QDir(dir.path()).mkdir("Img.bmp"));
+        if (tipo == "tubería")
+            QCOMPARE(::mkfifo(foto.constData(), 0666), 0);
+        if (tipo == "enlace") {
+            QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("tubo")).constData(), 0666), 0);
+            QCOMPARE(::symlink("tubo", foto.constData()), 0);
+        }
+        if (tipo == "dispositivo")
+            QCOMPARE(::symlink("/dev/null", foto.constData()), 0);
+        const QStringList antes = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        const QString previo = QDir::currentPath();
         QDir::setCurrent(dir.path());
         QTest::mouseClick(v->Picture1, Qt::LeftButton);
-        QDir::setCurrent(antes);
-        QCOMPARE(avisos.size(), 1);
-        QVERIFY(avisos.first().startsWith(QStringLiteral("No se pudo guardar la fotografía \"Img.bmp\"")));
-        QVERIFY(QFileInfo(dir.filePath("Img.bmp")).isDir());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Img.bmp"});
+        QDir::setCurrent(previo);
+        QCOMPARE(avisos, QStringList{QStringLiteral("No se pudo guardar la fotografía \"Img.bmp\": ") + motivo});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), antes);
+        struct stat st;
+        QVERIFY(::lstat(foto.constData(), &st) == 0);
+        QVERIFY(tipo == "carpeta" ? S_ISDIR(st.st_mode) : tipo == "tubería" ? S_ISFIFO(st.st_mode) : S_ISLNK(st.st_mode));
         // The program goes on.
         elegir("5");
         QCOMPARE(v->lstaestellas->count(), 5);
