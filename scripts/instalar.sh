@@ -37,11 +37,14 @@ if [ "$(id -u)" != 0 ]; then
   como_root=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
+# Another apt at work (an unattended upgrade, a second script) is waited for,
+# up to ten minutes, instead of failing at once on its lock.
+espera=(-o DPkg::Lock::Timeout=600)
 for p in "${faltan[@]}"; do
   case "$p" in
     *:arm64)
       dpkg --print-foreign-architectures | grep -qx arm64 || "${como_root[@]}" dpkg --add-architecture arm64 ;;
   esac
 done
-"${como_root[@]}" apt-get update
-"${como_root[@]}" apt-get install -y --no-install-recommends "${faltan[@]}"
+"${como_root[@]}" apt-get "${espera[@]}" update
+"${como_root[@]}" apt-get "${espera[@]}" install -y --no-install-recommends "${faltan[@]}"

@@ -7,15 +7,30 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/instalar.sh" programa paquete
-dir="$raiz/build-paquete"
-"$raiz/scripts/compilar.sh" "$dir" -DVELMORA_TESTS=OFF
-(cd "$dir" && rm -f velmora_*.deb && cpack -G DEB >/dev/null)
-deb="$(ls "$dir"/velmora_*.deb)"
+salida="$raiz/build-paquete"
+# The Release build of the tests (build/) is brought up to date and packaged
+# as it is: the same binary that passed them, not a second build of it.
+dir="$raiz/build"
+cache="$dir/CMakeCache.txt"
+if [ -f "$cache" ] && grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$cache" \
+   && ! grep -qx 'VELMORA_SANITIZE:BOOL=ON' "$cache" && ! grep -q '^CMAKE_TOOLCHAIN_FILE' "$cache"; then
+  echo "paquete: se reutiliza la compilación Release de build/"
+  cmake --build "$dir" -j"$(nproc)"
+else
+  echo "paquete: build/ no tiene una compilación Release sin sanitizadores; se compila en build-paquete/"
+  dir="$salida"
+  "$raiz/scripts/compilar.sh" "$dir" -DVELMORA_TESTS=OFF
+fi
+mkdir -p "$salida"
+rm -f "$salida"/velmora_*.deb
+(cd "$dir" && cpack -G DEB -B "$salida" >/dev/null)
+deb="$(ls "$salida"/velmora_*.deb)"
 echo "paquete: $deb"
 dpkg-deb -I "$deb" | sed -n 's/^ \(Package\|Version\|Section\|Depends\|Recommends\):/  \1:/p'
 
-# No lintian error (warnings, if any, are printed).
-lintian --fail-on error --suppress-tags running-with-root-privileges "$deb" 2>&1 | grep -v 'root privileges' || true
+# No lintian error (warnings, if any, are printed). Run as root, lintian
+# says so first; that line tells nothing of the package.
+lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' || true
 lintian --fail-on error "$deb" >/dev/null 2>&1
 
 # The files as installed.
