@@ -23,7 +23,7 @@ void DibujarCampos(Superficie &espacio, const TablaEstrellas &estrellas, std::in
     // Each column is plotted and reported, in order, as soon as it is done.
     contador = 0;
     const int filas = rejilla.filas();
-    std::vector<QRgb> colores(static_cast<std::size_t>(filas));
+    std::vector<Color> colores(static_cast<std::size_t>(filas));
     std::unique_ptr<bool[]> poner(new bool[std::size_t(filas)]);
     ganadoresPorColumnas(camino, rejilla, astros, ganadores.data(), [&](int c) {
         // A point where no star pulls is left as it is.

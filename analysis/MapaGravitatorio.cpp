@@ -61,10 +61,10 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
             nivelesGris(S.data(), puntos, maximo, minimo, grises.data());
     }
     // A level's grey, made once a level (every level from 255 up is white).
-    std::array<QRgb, 256> gris;
+    std::array<Color, 256> gris;
     for (int g = 0; g < 256; ++g)
         gris[std::size_t(g)] = ColorRgb(g, g, g);
-    std::vector<QRgb> colores(static_cast<std::size_t>(puntos));
+    std::vector<Color> colores(static_cast<std::size_t>(puntos));
     for (std::size_t j = 0; j < colores.size(); ++j)
         colores[j] = grises[j] >= 0 ? gris[std::size_t(std::min<int>(grises[j], 255))]
                                     : ColorRgb(grises[j], grises[j], grises[j]);

@@ -11,7 +11,7 @@ namespace {
 // The text of the last report of this thread: a run writes the same few
 // texts tens of thousands of times, so each is made once and handed on by
 // reference (no count of owners to touch a point).
-const QString &textoProgresoGuardado(std::int32_t valor, std::int32_t maximo)
+const std::string &textoProgresoGuardado(std::int32_t valor, std::int32_t maximo)
 {
     std::int32_t producto;
     if (__builtin_mul_overflow(valor, std::int32_t(100), &producto))
@@ -23,7 +23,7 @@ const QString &textoProgresoGuardado(std::int32_t valor, std::int32_t maximo)
     // share the last quotient are kept, and most reports need no division.
     thread_local std::int32_t maximoGuardado = 0;
     thread_local std::int64_t desde = 1, hasta = 0;
-    thread_local QString ultimoTexto;
+    thread_local std::string ultimoTexto;
     if (maximo == maximoGuardado && producto >= desde && producto < hasta)
         return ultimoTexto;
     // Int(producto / maximo + 1) in doubles is the integer floor plus one:
@@ -45,13 +45,13 @@ const QString &textoProgresoGuardado(std::int32_t valor, std::int32_t maximo)
     thread_local double ultimoP = std::numeric_limits<double>::quiet_NaN();
     if (!(p == ultimoP)) {
         ultimoP = p;
-        ultimoTexto = QStringLiteral("Realizado: ") + textoDouble(p) + QLatin1Char('%');
+        ultimoTexto = "Realizado: " + textoDouble(p) + '%';
     }
     return ultimoTexto;
 }
 } // namespace
 
-QString textoProgreso(std::int32_t valor, std::int32_t maximo)
+std::string textoProgreso(std::int32_t valor, std::int32_t maximo)
 {
     return textoProgresoGuardado(valor, maximo);
 }
@@ -72,7 +72,7 @@ void Progreso(const std::int32_t &minimo, const std::int32_t &maximo, const std:
 }
 
 void IndicadorProgreso::informarSeguidos(float minimo, float maximo, std::int32_t desde, std::int32_t hasta,
-                                         const std::function<const QString &(std::int32_t)> &texto)
+                                         const std::function<const std::string &(std::int32_t)> &texto)
 {
     for (std::int32_t valor = desde; valor < hasta; ++valor) {
         fijarMin(minimo);
@@ -99,7 +99,7 @@ void ProgresoSeguido(const std::int32_t &minimo, const std::int32_t &maximo, std
         return;
     }
     indicador.informarSeguidos(float(minimo), float(maximo), desde, hasta,
-                               [&](std::int32_t valor) -> const QString & {
+                               [&](std::int32_t valor) -> const std::string & {
                                    return textoProgresoGuardado(valor, maximo);
                                });
     contador = hasta;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 // What the long computations move while they run: the progress bar and the
 // percentage text box. The window implements it; tests record it.
@@ -16,14 +16,14 @@ public:
     virtual void fijarValor(float v) = 0;
     // Repaints the text box at once, before its new text is set.
     virtual void refrescarTexto() = 0;
-    virtual void fijarTexto(const QString &texto) = 0;
+    virtual void fijarTexto(const std::string &texto) = 0;
     // A run of reports of the values desde, desde + 1, ..., hasta - 1, each
     // equal to the counter: Min, Max, the value, a repaint of the text box
     // and the text texto(valor). By default call by call, as Progreso makes
     // them; a display that shows only where the run ends may keep the last
     // state alone.
     virtual void informarSeguidos(float minimo, float maximo, std::int32_t desde, std::int32_t hasta,
-                                  const std::function<const QString &(std::int32_t)> &texto);
+                                  const std::function<const std::string &(std::int32_t)> &texto);
 };
 
 // A display nobody watches: runs without a window, benchmarks.
@@ -34,7 +34,7 @@ public:
     void fijarMax(float) override {}
     void fijarValor(float) override {}
     void refrescarTexto() override {}
-    void fijarTexto(const QString &) override {}
+    void fijarTexto(const std::string &) override {}
 };
 
 // One progress report: the bar's Min, Max and Value on every call; when the
@@ -51,4 +51,4 @@ void ProgresoSeguido(const std::int32_t &minimo, const std::int32_t &maximo, std
                      std::int32_t hasta, std::int32_t &contador, IndicadorProgreso &indicador);
 
 // The percentage text for a value and maximum.
-QString textoProgreso(std::int32_t valor, std::int32_t maximo);
+std::string textoProgreso(std::int32_t valor, std::int32_t maximo);

@@ -12,6 +12,7 @@
 #include "MapaGravitatorio.h"
 #include "MensajeError.h"
 #include "Opciones.h"
+#include "Png.h"
 #include "Progreso.h"
 #include "Superficie.h"
 #include "TablaEstrellas.h"
@@ -32,8 +33,7 @@ std::string dibujo(const Superficie &s, const std::string &nombre)
     std::string ext = punto == std::string::npos ? std::string() : nombre.substr(punto + 1);
     for (char &c : ext)
         c = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-    const QByteArray datos = s.codificar(ext == "png" ? "PNG" : "BMP");
-    return std::string(datos.constData(), std::size_t(datos.size()));
+    return ext == "png" ? codificarPng(s.Image()) : s.bmp();
 }
 
 std::string nombreTabla(const std::string &nombre)
@@ -74,7 +74,7 @@ int ejecutarSinVentana(const Opciones &o, const CampoInicial &inicial)
         Superficie campo;
         TablaEstrellas estrellas;
         Aleatorio azar;
-        QStringList lista;
+        std::vector<std::string> lista;
         Herramienta::CargarCampo(campo, estrellas, azar, inicial, lista);
 
         // Every file is made in memory first: a run-time error writes none.
@@ -110,7 +110,7 @@ int ejecutarSinVentana(const Opciones &o, const CampoInicial &inicial)
         }
         return 0;
     } catch (const ErrorEjecucion &e) {
-        decir("error en tiempo de ejecución: " + mensajeError(e.tipo()).toStdString());
+        decir("error en tiempo de ejecución: " + mensajeError(e.tipo()));
     } catch (const std::bad_alloc &) {
         decir("error en tiempo de ejecución: memoria insuficiente");
     }

@@ -11,13 +11,13 @@ namespace Herramienta {
 void MostrarDatos(const TablaEstrellas &estrellas, std::int16_t n, PanelDatos &panel)
 {
     const Estrella &e = estrellas[n];
-    panel.fijarCaption(0, QStringLiteral("Posicion X:") + textoSingle(static_cast<float>(e.posicionX)));
-    panel.fijarCaption(1, QStringLiteral("Y :") + textoSingle(static_cast<float>(e.posicionY)));
-    panel.fijarCaption(2, QStringLiteral("Masa : ") + textoDouble(e.masa));
-    panel.fijarCaption(3, QStringLiteral("Color :"));
+    panel.fijarCaption(0, std::string("Posicion X:") + textoSingle(static_cast<float>(e.posicionX)));
+    panel.fijarCaption(1, std::string("Y :") + textoSingle(static_cast<float>(e.posicionY)));
+    panel.fijarCaption(2, std::string("Masa : ") + textoDouble(e.masa));
+    panel.fijarCaption(3, std::string("Color :"));
     panel.fijarColorFondo(3, ColorPaleta(e.color));
-    panel.fijarCaption(4, QStringLiteral("Velocidad :") + textoDouble(e.velocidad));
-    panel.fijarCaption(5, QStringLiteral("Nº:") + textoEntero(n));
+    panel.fijarCaption(4, std::string("Velocidad :") + textoDouble(e.velocidad));
+    panel.fijarCaption(5, std::string("Nº:") + textoEntero(n));
 }
 
 void MarcarEstrella(const TablaEstrellas &estrellas, std::int16_t n, Superficie &espacio)

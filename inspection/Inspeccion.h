@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QRgb>
-#include <QString>
+#include "Color.h"
+
 #include <cstdint>
+#include <string>
 
 class Superficie;
 class TablaEstrellas;
@@ -14,8 +15,8 @@ class PanelDatos
 {
 public:
     virtual ~PanelDatos() = default;
-    virtual void fijarCaption(int indice, const QString &texto) = 0;
-    virtual void fijarColorFondo(int indice, QRgb color) = 0;
+    virtual void fijarCaption(int indice, const std::string &texto) = 0;
+    virtual void fijarColorFondo(int indice, Color color) = 0;
 };
 
 // The marker lines on the surface, in the order they are placed.

@@ -7,18 +7,20 @@
 #include "TablaEstrellas.h"
 #include "TextoNumero.h"
 
-QString textoLectura(const TablaEstrellas &estrellas, float x, float y)
+std::string textoLectura(const TablaEstrellas &estrellas, float x, float y)
 {
-    QString texto = QStringLiteral("X: ") + textoSingle(x) + QStringLiteral("   Y: ") + textoSingle(y);
+    std::string texto = "X: " + textoSingle(x) + "   Y: " + textoSingle(y);
     const Astros astros = leerAstros(estrellas);
     if (astros.cuenta() == 0)
         return texto;
     try {
         const float suma = sumaEnPunto(x, y, astros);
         const std::int32_t ganador = ganadorEnPunto(x, y, astros);
-        texto += QStringLiteral("\nIntensidad: ") + textoSingle(suma);
-        if (ganador >= 0)
-            texto += QStringLiteral("\nTira más: ") + Herramienta::entradaLista(ganador).chopped(1);
+        texto += "\nIntensidad: " + textoSingle(suma);
+        if (ganador >= 0) {
+            const std::string entrada = Herramienta::entradaLista(ganador); // without its colon
+            texto += "\nTira más: " + entrada.substr(0, entrada.size() - 1);
+        }
     } catch (const ErrorEjecucion &) {
         // On a star: no pull can be told there.
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include <string>
 
 class TablaEstrellas;
 
@@ -10,4 +10,4 @@ class TablaEstrellas;
 // and the star that pulls hardest ("Estrella k", the lower index on a tie).
 // Without stars, or where a star lies exactly on the point (a distance of
 // 0), only the coordinates.
-QString textoLectura(const TablaEstrellas &estrellas, float x, float y);
+std::string textoLectura(const TablaEstrellas &estrellas, float x, float y);

@@ -20,24 +20,24 @@ constexpr int kPasoMarcas = 1000;
 constexpr double kTamanoFuenteEjes = 6;
 }
 
-std::int16_t NumEstrellas(const QString &texto)
+std::int16_t NumEstrellas(const std::string &texto)
 {
     for (const Cuenta &c : kCuentas) {
-        if (texto == QLatin1String(c.texto))
+        if (texto == c.texto)
             return c.estrellas;
     }
     return 0;
 }
 
-QString entradaLista(int k)
+std::string entradaLista(int k)
 {
-    return QStringLiteral("Estrella ") + textoEntero(k) + QLatin1Char(':');
+    return "Estrella " + textoEntero(k) + ':';
 }
 
 namespace {
 // The reset's steps, with each star made by `crearEstrella(k)`.
 template <typename Crear>
-void reiniciarCon(Superficie &espacio, TablaEstrellas &estrellas, QStringList &lista, Crear crearEstrella)
+void reiniciarCon(Superficie &espacio, TablaEstrellas &estrellas, std::vector<std::string> &lista, Crear crearEstrella)
 {
     const float W = espacio.Width();
     const float H = espacio.Height();
@@ -47,19 +47,20 @@ void reiniciarCon(Superficie &espacio, TablaEstrellas &estrellas, QStringList &l
     lista.clear();
     for (int k = 0; k <= estrellas.ultimoIndice() - 1; ++k) {
         estrellas.poner(k, crearEstrella(k));
-        lista.append(entradaLista(k));
+        lista.push_back(entradaLista(k));
     }
     DibujarEjes(espacio);
 }
 } // namespace
 
-void Reiniciar(Superficie &espacio, TablaEstrellas &estrellas, FuenteAleatoria &azar, QStringList &lista)
+void Reiniciar(Superficie &espacio, TablaEstrellas &estrellas, FuenteAleatoria &azar,
+               std::vector<std::string> &lista)
 {
     reiniciarCon(espacio, estrellas, lista, [&](int) { return std::make_unique<Estrella>(espacio, azar); });
 }
 
 void Reiniciar(Superficie &espacio, TablaEstrellas &estrellas, const std::vector<DatosEstrella> &datos,
-               QStringList &lista)
+               std::vector<std::string> &lista)
 {
     if (int(datos.size()) != estrellas.cuenta())
         throw ErrorEjecucion(ErrorEjecucion::SubindiceFueraDeIntervalo);
@@ -68,7 +69,7 @@ void Reiniciar(Superficie &espacio, TablaEstrellas &estrellas, const std::vector
 }
 
 void CargarCampo(Superficie &espacio, TablaEstrellas &estrellas, Aleatorio &azar, const CampoInicial &inicial,
-                 QStringList &lista, int n)
+                 std::vector<std::string> &lista, int n)
 {
     if (inicial.tabla) {
         estrellas.redimensionar(int(inicial.tabla->size()));
@@ -85,29 +86,37 @@ void CargarCampo(Superficie &espacio, TablaEstrellas &estrellas, Aleatorio &azar
 
 void DibujarEjes(Superficie &espacio)
 {
-    espacio.setFontName(QString());
+    espacio.setFontName(std::string());
     espacio.setFontSize(kTamanoFuenteEjes);
 
     // Both axes span the width's range, in single-precision steps of 1.
     const float W = espacio.Width();
-    const QRgb rojo = ColorPaleta(4);
+    const Color rojo = ColorPaleta(4);
     for (float v = -W / 2; v <= W / 2; v += 1) {
         espacio.PSet(0, v, rojo);
         espacio.PSet(v, 0, rojo);
     }
 
-    const QRgb blanco = ColorPaleta(15);
-    const float tope = std::floor(W / 2);
-    for (float i = 0; i <= tope; i += kPasoMarcas) {
-        espacio.PSet(i, 0, blanco);
-        espacio.Print(i);
-        espacio.PSet(0, i, blanco);
-        espacio.Print(i);
-        espacio.PSet(-i, 0, blanco);
-        espacio.Print(-i);
-        espacio.PSet(0, -i, blanco);
-        espacio.Print(-i);
+    // Each mark: x, y, -x, -y, a point and its number.
+    const Color blanco = ColorPaleta(15);
+    const std::vector<float> marcas = marcasEjes(W);
+    for (std::size_t j = 0; j < marcas.size(); ++j) {
+        const float v = marcas[j];
+        if (j % 2 == 0)
+            espacio.PSet(v, 0, blanco);
+        else
+            espacio.PSet(0, v, blanco);
+        espacio.Print(v);
     }
+}
+
+std::vector<float> marcasEjes(float W)
+{
+    std::vector<float> marcas;
+    const float tope = std::floor(W / 2);
+    for (float i = 0; i <= tope; i += kPasoMarcas)
+        marcas.insert(marcas.end(), {i, i, -i, -i});
+    return marcas;
 }
 
 } // namespace Herramienta

@@ -35,6 +35,10 @@ for d in "${pisos[@]}"; do
         echo "arrow back up: $f (floor ${piso[$d]}) includes $destino/$h (floor ${piso[$destino]})"; fallos=1
       fi
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$f" | grep -v '\.moc$' || true)
+    # The engine (floors 1 to 4) is standard C++ and Highway: no toolkit.
+    if [ "${piso[$d]}" -le 4 ] && grep -qE '^#include <Q|^#include <q[a-z]+\.h>' "$f"; then
+      echo "the toolkit in the engine: $f includes $(grep -m1 -E '^#include <[Qq]' "$f")"; fallos=1
+    fi
   done
 done
 

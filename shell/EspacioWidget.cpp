@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EspacioWidget.h"
 
+#include "Conversiones.h"
 #include "Superficie.h"
 
 #include <QMouseEvent>
@@ -33,7 +34,7 @@ void EspacioWidget::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QRect r = event->rect();
-    p.drawImage(r, m_superficie.Image(), r);
+    p.drawImage(r, imagenQt(m_superficie.Image()), r);
 
     // The marker lies above the image and never enters it.
     const Escala &e = m_superficie.escala();
@@ -68,7 +69,7 @@ void EspacioWidget::mouseMoveEvent(QMouseEvent *event)
     if (!rect().contains(pixel))
         return;
     const QPointF w = mundoEnPixel(pixel);
-    QToolTip::showText(event->globalPosition().toPoint(), m_lectura(float(w.x()), float(w.y())), this, QRect());
+    QToolTip::showText(event->globalPosition().toPoint(), aQt(m_lectura(float(w.x()), float(w.y()))), this, QRect());
 }
 
 void EspacioWidget::leaveEvent(QEvent *)
@@ -82,7 +83,7 @@ void EspacioWidget::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Plus:
-        emit zoomAlCentro();
+        emit pideZoomAlCentro();
         break;
     case Qt::Key_Left:
         emit desplazar(-1, 0);

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <string>
 
 class Superficie;
 
@@ -21,14 +22,14 @@ public:
     Superficie &superficie() const { return m_superficie; }
 
     // The text the tool tip shows for a world point; none, no tool tip.
-    void setLectura(std::function<QString(float x, float y)> lectura) { m_lectura = std::move(lectura); }
+    void setLectura(std::function<std::string(float x, float y)> lectura) { m_lectura = std::move(lectura); }
     // The world point at the centre of a pixel, as a press there reports it.
     QPointF mundoEnPixel(QPoint pixel) const;
 
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, float x, float y);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, float x, float y);
-    void zoomAlCentro();
+    void pideZoomAlCentro(); // Enter or + on the surface
     void desplazar(int dx, int dy); // +1 right / up on the screen
 
 protected:
@@ -46,6 +47,6 @@ private:
     static QPoint pixelDe(const QMouseEvent *event);
 
     Superficie &m_superficie;
-    std::function<QString(float, float)> m_lectura;
+    std::function<std::string(float, float)> m_lectura;
     bool m_marcaFoco = false; // shown once the keyboard brought or used the focus
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelEtiquetas.h"
 
+#include "Conversiones.h"
 #include "Paleta.h"
 
 void colorear(QWidget *w, const QColor &fondo, const QColor &texto)
@@ -12,15 +13,15 @@ void colorear(QWidget *w, const QColor &fondo, const QColor &texto)
     w->setAutoFillBackground(true);
 }
 
-void PanelEtiquetas::fijarCaption(int indice, const QString &texto)
+void PanelEtiquetas::fijarCaption(int indice, const std::string &texto)
 {
-    m_etiquetas.at(std::size_t(indice))->setText(texto);
+    m_etiquetas.at(std::size_t(indice))->setText(aQt(texto));
 }
 
-void PanelEtiquetas::fijarColorFondo(int indice, QRgb color)
+void PanelEtiquetas::fijarColorFondo(int indice, Color color)
 {
     QLabel *l = m_etiquetas.at(std::size_t(indice));
     colorear(l, QColor::fromRgb(color), l->palette().color(QPalette::WindowText));
     // The colour in words too, for a screen reader.
-    l->setAccessibleDescription(QStringLiteral("Color de la estrella: ") + nombreColor(color));
+    l->setAccessibleDescription(QStringLiteral("Color de la estrella: ") + aQt(nombreColor(color)));
 }

@@ -11,8 +11,8 @@ class PanelEtiquetas : public PanelDatos
 {
 public:
     explicit PanelEtiquetas(const std::array<QLabel *, 6> &etiquetas) : m_etiquetas(etiquetas) {}
-    void fijarCaption(int indice, const QString &texto) override;
-    void fijarColorFondo(int indice, QRgb color) override;
+    void fijarCaption(int indice, const std::string &texto) override;
+    void fijarColorFondo(int indice, Color color) override;
 
 private:
     const std::array<QLabel *, 6> &m_etiquetas;

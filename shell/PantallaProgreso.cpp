@@ -31,15 +31,15 @@ void PantallaProgreso::refrescarTexto()
     quizaVolcar();
 }
 
-void PantallaProgreso::fijarTexto(const QString &texto)
+void PantallaProgreso::fijarTexto(const std::string &texto)
 {
-    // Most reports bring the very text already held.
-    if (!m_texto.isSharedWith(texto))
+    // Most reports bring the text already held.
+    if (m_texto != texto)
         m_texto = texto;
 }
 
 void PantallaProgreso::informarSeguidos(float minimo, float maximo, std::int32_t desde, std::int32_t hasta,
-                                        const std::function<const QString &(std::int32_t)> &texto)
+                                        const std::function<const std::string &(std::int32_t)> &texto)
 {
     if (hasta <= desde)
         return;
@@ -79,8 +79,9 @@ void PantallaProgreso::volcar()
     }
     if (m_barra->value() != entero(m_valor))
         m_barra->setValue(entero(m_valor));
-    if (m_textoWidget->text() != m_texto) {
-        m_textoWidget->setText(m_texto);
+    const QString texto = QString::fromStdString(m_texto);
+    if (m_textoWidget->text() != texto) {
+        m_textoWidget->setText(texto);
         if (m_textoWidget->isVisible())
             m_textoWidget->repaint();
     }

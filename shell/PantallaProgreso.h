@@ -21,9 +21,9 @@ public:
     void fijarMax(float v) override;
     void fijarValor(float v) override;
     void refrescarTexto() override;
-    void fijarTexto(const QString &texto) override;
+    void fijarTexto(const std::string &texto) override;
     void informarSeguidos(float minimo, float maximo, std::int32_t desde, std::int32_t hasta,
-                          const std::function<const QString &(std::int32_t)> &texto) override;
+                          const std::function<const std::string &(std::int32_t)> &texto) override;
 
     // Brings the widgets up to date and paints them now.
     void volcar();
@@ -31,7 +31,7 @@ public:
     float Min() const { return m_min; }
     float Max() const { return m_max; }
     float Value() const { return m_valor; }
-    QString Text() const { return m_texto; }
+    QString Text() const { return QString::fromStdString(m_texto); }
 
 private:
     void quizaVolcar();
@@ -39,7 +39,7 @@ private:
     QProgressBar *m_barra;
     QLineEdit *m_textoWidget;
     float m_min = 0, m_max = 100, m_valor = 0;
-    QString m_texto;
+    std::string m_texto;
     QElapsedTimer m_reloj;
     unsigned m_llamadas = 0;
 };

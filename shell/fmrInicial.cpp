@@ -3,6 +3,7 @@
 
 #include "CajaTexto.h"
 #include "ColoresSistema.h"
+#include "Conversiones.h"
 #include "Cuentas.h"
 #include "DibujarCampos.h"
 #include "EspacioWidget.h"
@@ -225,7 +226,7 @@ void fmrInicial::crearControles()
     connect(Espacio, &EspacioWidget::MouseDown, this, &fmrInicial::Espacio_MouseDown);
     connect(Espacio, &EspacioWidget::MouseUp, this, &fmrInicial::Espacio_MouseUp);
     // And the keys.
-    connect(Espacio, &EspacioWidget::zoomAlCentro, this, &fmrInicial::zoomAlCentro);
+    connect(Espacio, &EspacioWidget::pideZoomAlCentro, this, &fmrInicial::zoomAlCentro);
     connect(Espacio, &EspacioWidget::desplazar, this, &fmrInicial::desplazarVista);
 
 }
@@ -237,7 +238,7 @@ void fmrInicial::ejecutar(F &&trabajo)
     try {
         trabajo();
     } catch (const ErrorEjecucion &e) {
-        error = mensajeError(e.tipo());
+        error = aQt(mensajeError(e.tipo()));
     } catch (const std::bad_alloc &) {
         error = QStringLiteral("memoria insuficiente");
     }
@@ -270,11 +271,15 @@ void fmrInicial::Form_Load()
     const std::optional<CampoInicial> inicial = std::exchange(m_inicial, std::nullopt);
     ejecutar([&] {
         // Without a description: the selector's count, seeded from the clock.
-        QStringList entradas;
+        std::vector<std::string> entradas;
         Herramienta::CargarCampo(m_superficie, estrellas, m_azar, inicial.value_or(CampoInicial()), entradas,
-                                 Herramienta::NumEstrellas(Combo1->currentText()));
+                                 Herramienta::NumEstrellas(Combo1->currentText().toStdString()));
+        QStringList filas;
+        filas.reserve(qsizetype(entradas.size()));
+        for (const std::string &e : entradas)
+            filas << aQt(e);
         lstaestellas->clear();
-        lstaestellas->addItems(entradas);
+        lstaestellas->addItems(filas);
         m_historial.vaciar();
         m_hayMapa = m_hayCampos = false;
     });
@@ -283,7 +288,7 @@ void fmrInicial::Form_Load()
 void fmrInicial::Combo1_Click()
 {
     lblPizarra->hide();
-    if (Herramienta::NumEstrellas(Combo1->currentText()) >= 100)
+    if (Herramienta::NumEstrellas(Combo1->currentText().toStdString()) >= 100)
         lblPizarra->show();
     Form_Load();
 }
@@ -329,11 +334,11 @@ void fmrInicial::lstaestellas_Click()
 void fmrInicial::Picture1_Click()
 {
     ejecutar([this] {
-        QString error;
+        std::string error;
         // The plain relative name: the working folder's own name, whatever
         // its encoding, never has to be read.
-        if (!m_superficie.guardarBmp(kNombreFoto, &error))
-            avisar(QStringLiteral("No se pudo guardar la fotografía \"%1\": %2").arg(kNombreFoto, error));
+        if (!m_superficie.guardarBmp(kNombreFoto.toStdString(), &error))
+            avisar(QStringLiteral("No se pudo guardar la fotografía \"%1\": %2").arg(kNombreFoto, aQt(error)));
     });
 }
 
@@ -397,8 +402,8 @@ void fmrInicial::describirEspacio()
         que = QStringLiteral("los campos sobre las estrellas");
     Espacio->setAccessibleDescription(QStringLiteral("%1 estrellas; vista de x %2 a %3 y de y %4 a %5; muestra %6")
                                           .arg(estrellas.cuenta())
-                                          .arg(textoSingle(e.left()), textoSingle(e.right()),
-                                               textoSingle(e.bottom()), textoSingle(e.top()), que));
+                                          .arg(aQt(textoSingle(e.left())), aQt(textoSingle(e.right())),
+                                               aQt(textoSingle(e.bottom())), aQt(textoSingle(e.top())), que));
 }
 
 void fmrInicial::keyPressEvent(QKeyEvent *event)

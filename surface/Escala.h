@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPoint>
 #include <cmath>
 
 // The world-to-pixel mapping of the drawing surface. The world box

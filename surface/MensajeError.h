@@ -3,7 +3,7 @@
 
 #include "ErrorEjecucion.h"
 
-#include <QString>
+#include <string>
 
 // What the user reads for a run-time error of the given kind, in Spanish.
-QString mensajeError(ErrorEjecucion::Tipo tipo);
+std::string mensajeError(ErrorEjecucion::Tipo tipo);

@@ -6,27 +6,27 @@
 #include <algorithm>
 
 namespace {
-constexpr QRgb kPaleta[16] = {
-    qRgb(0, 0, 0),       qRgb(0, 0, 128),     qRgb(0, 128, 0),     qRgb(0, 128, 128),
-    qRgb(128, 0, 0),     qRgb(128, 0, 128),   qRgb(128, 128, 0),   qRgb(192, 192, 192),
-    qRgb(128, 128, 128), qRgb(0, 0, 255),     qRgb(0, 255, 0),     qRgb(0, 255, 255),
-    qRgb(255, 0, 0),     qRgb(255, 0, 255),   qRgb(255, 255, 0),   qRgb(255, 255, 255),
+constexpr Color kPaleta[16] = {
+    colorDe(0, 0, 0),       colorDe(0, 0, 128),     colorDe(0, 128, 0),     colorDe(0, 128, 128),
+    colorDe(128, 0, 0),     colorDe(128, 0, 128),   colorDe(128, 128, 0),   colorDe(192, 192, 192),
+    colorDe(128, 128, 128), colorDe(0, 0, 255),     colorDe(0, 255, 0),     colorDe(0, 255, 255),
+    colorDe(255, 0, 0),     colorDe(255, 0, 255),   colorDe(255, 255, 0),   colorDe(255, 255, 255),
 };
 }
 
-QRgb ColorPaleta(int n)
+Color ColorPaleta(int n)
 {
     if (n < 0 || n > 15)
         throw ErrorEjecucion(ErrorEjecucion::LlamadaNoValida);
     return kPaleta[n];
 }
 
-QRgb ColorRgb(int r, int g, int b)
+Color ColorRgb(int r, int g, int b)
 {
-    return qRgb(std::min(r, 255), std::min(g, 255), std::min(b, 255));
+    return colorDe(std::min(r, 255), std::min(g, 255), std::min(b, 255));
 }
 
-QString nombreColor(QRgb color)
+std::string nombreColor(Color color)
 {
     static const char *const kNombres[16] = {
         "negro", "azul marino", "verde oscuro", "verde azulado", "granate", "púrpura", "oliva", "gris claro",
@@ -34,6 +34,6 @@ QString nombreColor(QRgb color)
     };
     for (int n = 0; n < 16; ++n)
         if ((kPaleta[n] & 0xffffff) == (color & 0xffffff))
-            return QString::fromUtf8(kNombres[n]);
-    return QString();
+            return kNombres[n];
+    return {};
 }

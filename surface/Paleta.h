@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QRgb>
-#include <QString>
+#include "Color.h"
+
+#include <string>
 
 // The 16-colour palette of the program: 0 is the field's background, 4 the
 // axes, 15 the map's background and the scale marks, 0 to 15 the stars.
-QRgb ColorPaleta(int n);
+Color ColorPaleta(int n);
 
 // A colour from whole parts; a part above 255 counts as 255. Callers pass no
 // negative part.
-QRgb ColorRgb(int r, int g, int b);
+Color ColorRgb(int r, int g, int b);
 
 // The Spanish name of a palette colour ("rojo", "azul marino", ...), for
 // those who cannot see it; empty for a colour outside the palette.
-QString nombreColor(QRgb color);
+std::string nombreColor(Color color);

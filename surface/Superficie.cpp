@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Superficie.h"
 
+#include "Bmp.h"
 #include "ErrorEjecucion.h"
+#include "GlifosEjes.h"
 #include "GuardadoSeguro.h"
 #include "TextoNumero.h"
 
-#include <QFont>
-#include <QPainter>
-#include <QBuffer>
-#include <QFile>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -16,21 +14,12 @@
 #include <new>
 #include <vector>
 
-namespace {
-// The face used where the program asks for an empty face name.
-const char *const kCaraPorDefecto = "Liberation Sans";
-}
-
 Superficie::Superficie()
-    : m_image(kAnchoPixels, kAltoPixels, QImage::Format_RGB32),
+    : m_image(kAnchoPixels, kAltoPixels, colorDe(0, 0, 0)),
       m_escala(0, 0, kAnchoTwips, kAltoTwips, kAnchoPixels, kAltoPixels),
-      m_backColor(qRgb(0, 0, 0)),
-      m_foreColor(qRgb(255, 255, 255))
+      m_backColor(colorDe(0, 0, 0)),
+      m_foreColor(colorDe(255, 255, 255))
 {
-    // The snapshot is pixel for pixel: a fixed 96-dpi image.
-    m_image.setDotsPerMeterX(3780);
-    m_image.setDotsPerMeterY(3780);
-    m_image.fill(m_backColor);
 }
 
 void Superficie::Scale(float x1, float y1, float x2, float y2)
@@ -43,28 +32,28 @@ void Superficie::Scale(float x1, float y1, float x2, float y2)
 
 void Superficie::Cls()
 {
-    m_image.fill(m_backColor);
+    m_image.llenar(m_backColor);
     m_actualX = 0;
     m_actualY = 0;
 }
 
-void Superficie::setBackColor(QRgb c)
+void Superficie::setBackColor(Color c)
 {
     m_backColor = c;
     Cls();
 }
 
-void Superficie::PSet(float x, float y, QRgb c)
+void Superficie::PSet(float x, float y, Color c)
 {
     m_actualX = x;
     m_actualY = y;
     const long long col = m_escala.columna(x);
     const long long row = m_escala.fila(y);
     if (m_escala.dentro(col, row))
-        reinterpret_cast<QRgb *>(m_image.scanLine(int(row)))[col] = c;
+        m_image.linea(int(row))[col] = c;
 }
 
-void Superficie::PSetRejilla(std::span<const float> xs, std::span<const float> ys, const QRgb *colores,
+void Superficie::PSetRejilla(std::span<const float> xs, std::span<const float> ys, const Color *colores,
                              const bool *poner)
 {
     if (xs.empty() || ys.empty())
@@ -74,11 +63,8 @@ void Superficie::PSetRejilla(std::span<const float> xs, std::span<const float> y
         filas[r] = m_escala.fila(ys[r]);
     for (std::size_t c = 0; c < xs.size(); ++c)
         columnas[c] = m_escala.columna(xs[c]);
-    uchar *bits = m_image.bits();
-    const qsizetype porLinea = m_image.bytesPerLine();
-    auto pixel = [&](std::size_t c, std::size_t r) -> QRgb * {
-        return m_escala.dentro(columnas[c], filas[r]) ? reinterpret_cast<QRgb *>(bits + filas[r] * porLinea) + columnas[c]
-                                                      : nullptr;
+    auto pixel = [&](std::size_t c, std::size_t r) -> Color * {
+        return m_escala.dentro(columnas[c], filas[r]) ? m_image.linea(int(filas[r])) + columnas[c] : nullptr;
     };
     std::size_t ultimo = xs.size() * ys.size();
     // Where no two points share a pixel the order of writing does not show:
@@ -91,7 +77,7 @@ void Superficie::PSetRejilla(std::span<const float> xs, std::span<const float> y
         for (std::size_t r = 0; r < ys.size(); ++r)
             for (std::size_t c = 0, i = r; c < xs.size(); ++c, i += ys.size())
                 if (!poner || poner[i])
-                    if (QRgb *p = pixel(c, r))
+                    if (Color *p = pixel(c, r))
                         *p = colores[i];
         for (std::size_t i = xs.size() * ys.size(); i-- > 0;)
             if (!poner || poner[i]) {
@@ -104,7 +90,7 @@ void Superficie::PSetRejilla(std::span<const float> xs, std::span<const float> y
                 if (poner && !poner[i])
                     continue;
                 ultimo = i;
-                if (QRgb *p = pixel(c, r))
+                if (Color *p = pixel(c, r))
                     *p = colores[i];
             }
     }
@@ -116,27 +102,26 @@ void Superficie::PSetRejilla(std::span<const float> xs, std::span<const float> y
 
 void Superficie::Print(double v)
 {
-    QString texto = textoDouble(v);
-    if (!(v < 0))
-        texto.prepend(QLatin1Char(' '));
-
+    const Glifo *g = buscarGlifo(textoPrint(v), m_fontName, m_fontSize);
+    if (!g)
+        throw ErrorEjecucion(ErrorEjecucion::LlamadaNoValida);
     const long long col = m_escala.columna(m_actualX);
     const long long row = m_escala.fila(m_actualY);
     // Text starting far outside cannot reach the area.
     if (col < -1000 || col > kAnchoPixels || row < -1000 || row > kAltoPixels)
         return;
-
-    QFont font(m_fontName.isEmpty() ? QString::fromLatin1(kCaraPorDefecto) : m_fontName);
-    font.setPixelSize(std::max(1, int(std::lround(m_fontSize * 96.0 / 72.0))));
-    font.setStyleStrategy(QFont::NoAntialias);
-    // Fixed, not left to the desktop: the toolkit turns hinting off when the
-    // screen is scaled, and the desktop's font settings may differ, but the
-    // snapshot's pixels must not depend on either.
-    font.setHintingPreference(QFont::PreferVerticalHinting);
-    QPainter p(&m_image);
-    p.setFont(font);
-    p.setPen(QColor::fromRgb(m_foreColor));
-    p.drawText(QRect(int(col), int(row), 1000, 1000), Qt::AlignLeft | Qt::AlignTop, texto);
+    // The mask's pixels take the text colour; the rest shows through.
+    for (int i = 0; i < g->alto; ++i) {
+        const long long y = row + g->y + i;
+        if (y < 0 || y >= kAltoPixels)
+            continue;
+        Color *linea = m_image.linea(int(y));
+        for (int j = 0; g->filas[i][j] != '\0'; ++j) {
+            const long long x = col + g->x + j;
+            if (g->filas[i][j] == '#' && x >= 0 && x < kAnchoPixels)
+                linea[x] = m_foreColor;
+        }
+    }
 }
 
 void Superficie::Refresh()
@@ -145,24 +130,17 @@ void Superficie::Refresh()
         m_alRefrescar();
 }
 
-QByteArray Superficie::codificar(const char *formato) const
+std::string Superficie::bmp() const
 {
-    QByteArray datos;
-    QBuffer buffer(&datos);
-    buffer.open(QIODevice::WriteOnly);
-    if (!m_image.save(&buffer, formato))
-        throw std::bad_alloc();
-    return datos;
+    return codificarBmp(m_image);
 }
 
-bool Superficie::guardarBmp(const QString &ruta, QString *error) const
+bool Superficie::guardarBmp(const std::string &ruta, std::string *error) const
 {
     // The whole file is made in memory first: nothing on disk changes unless
     // it could be made.
-    const QByteArray datos = bmp();
-    const int codigo = escribirArchivoSeguro(QFile::encodeName(ruta).toStdString(),
-                                             std::string_view(datos.constData(), std::size_t(datos.size())));
+    const int codigo = escribirArchivoSeguro(ruta, bmp());
     if (codigo != 0 && error)
-        *error = QString::fromStdString(motivoError(codigo));
+        *error = motivoError(codigo);
     return codigo == 0;
 }

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Color.h"
 #include "Escala.h"
+#include "Imagen.h"
 
-#include <QImage>
-#include <QString>
 #include <array>
 #include <functional>
 #include <span>
+#include <string>
 
 // One of the line objects that lie above the drawing (the star marker). Its
 // ends are world coordinates; it is painted over the image on screen and is
@@ -43,26 +44,29 @@ public:
     const Escala &escala() const { return m_escala; }
 
     void Cls();
-    QRgb BackColor() const { return m_backColor; }
+    Color BackColor() const { return m_backColor; }
     // Sets the back colour and clears the image as Cls does.
-    void setBackColor(QRgb c);
-    QRgb ForeColor() const { return m_foreColor; }
+    void setBackColor(Color c);
+    Color ForeColor() const { return m_foreColor; }
 
     // Colours the one pixel under (x, y); a point outside changes nothing.
     // The current point becomes (x, y).
-    void PSet(float x, float y, QRgb c);
+    void PSet(float x, float y, Color c);
     // PSet on every point of a grid, column by column (each x of xs with
     // every y of ys), point i in colores[i] (only where poner[i], if given):
     // the same pixels and current point, with each column's and row's pixel
     // found once.
-    void PSetRejilla(std::span<const float> xs, std::span<const float> ys, const QRgb *colores,
+    void PSetRejilla(std::span<const float> xs, std::span<const float> ys, const Color *colores,
                      const bool *poner = nullptr);
     // Writes the number text of v (a blank before a non-negative number) with
-    // its top-left corner at the current point, in ForeColor and the font.
+    // its top-left corner at the current point, in ForeColor and the font,
+    // from the table of masks the toolkit's drawing was made into. A text or
+    // font the table lacks cannot be drawn: that is the run-time error
+    // LlamadaNoValida, never a blank.
     void Print(double v);
 
-    QString fontName() const { return m_fontName; }
-    void setFontName(const QString &name) { m_fontName = name; }
+    const std::string &fontName() const { return m_fontName; }
+    void setFontName(const std::string &name) { m_fontName = name; }
     double fontSize() const { return m_fontSize; }
     void setFontSize(double points) { m_fontSize = points; }
 
@@ -70,25 +74,25 @@ public:
     void Refresh();
     void setAlRefrescar(std::function<void()> f) { m_alRefrescar = std::move(f); }
 
-    const QImage &Image() const { return m_image; }
+    // The persistent image: 32-bit RGB pixels, row by row, as in memory.
+    const Imagen &Image() const { return m_image; }
 
     std::array<LineaMarcador, 4> &lineas() { return m_lineas; }
     const std::array<LineaMarcador, 4> &lineas() const { return m_lineas; }
 
     // Writes the image as a BMP file, replacing the file of that name (see
-    // escribirArchivoSeguro for how). On failure *error says why, in Spanish.
-    bool guardarBmp(const QString &ruta, QString *error = nullptr) const;
-    // The image as the bytes of a BMP file, or of another format Qt writes
-    // ("PNG").
-    QByteArray bmp() const { return codificar("BMP"); }
-    QByteArray codificar(const char *formato) const;
+    // escribirArchivoSeguro for how; the name is bytes). On failure *error
+    // says why, in Spanish.
+    bool guardarBmp(const std::string &ruta, std::string *error = nullptr) const;
+    // The image as the bytes of a BMP file.
+    std::string bmp() const;
 
 private:
-    QImage m_image;
+    Imagen m_image;
     Escala m_escala;
-    QRgb m_backColor;
-    QRgb m_foreColor;
-    QString m_fontName;
+    Color m_backColor;
+    Color m_foreColor;
+    std::string m_fontName;
     double m_fontSize = 8.25;
     float m_actualX = 0, m_actualY = 0;
     std::array<LineaMarcador, 4> m_lineas;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextoNumero.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -9,63 +10,69 @@ namespace {
 
 // std::to_chars never looks at the locale: a decimal point and no grouping
 // whatever LANG or LC_NUMERIC say.
-QString aTexto(double v, std::chars_format forma, int decimales)
+std::string aTexto(double v, std::chars_format forma, int decimales)
 {
     char buf[400];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, forma, decimales);
-    return QString::fromLatin1(buf, int(r.ptr - buf));
+    return std::string(buf, r.ptr);
 }
 
-QString recortar(QString s)
+std::string recortar(std::string s)
 {
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
+    if (s.find('.') != std::string::npos) {
+        while (!s.empty() && s.back() == '0')
+            s.pop_back();
+        if (!s.empty() && s.back() == '.')
+            s.pop_back();
     }
     return s;
 }
 
-QString general(double v, int digitos)
+std::string general(double v, int digitos)
 {
     if (v == 0)
-        return QStringLiteral("0"); // also a negative zero
+        return "0"; // also a negative zero
     if (std::isnan(v))
-        return QStringLiteral("NaN");
+        return "NaN";
     if (std::isinf(v))
-        return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+        return v < 0 ? "-Inf" : "Inf";
 
     // Round to the significant digits first: the exponent after rounding
     // decides the form (999999999999999.5 becomes 1E+15).
-    const QString cientifica = aTexto(v, std::chars_format::scientific, digitos - 1);
-    const int e = int(cientifica.indexOf(QLatin1Char('e')));
-    const int exponente = cientifica.mid(e + 1).toInt();
+    const std::string cientifica = aTexto(v, std::chars_format::scientific, digitos - 1);
+    const std::size_t e = cientifica.find('e');
+    const int exponente = std::atoi(cientifica.c_str() + e + 1);
 
     if (exponente >= digitos || exponente < -5) {
-        const QString mantisa = recortar(cientifica.left(e));
-        const QString exp = QString::number(std::abs(exponente)).rightJustified(2, QLatin1Char('0'));
-        return mantisa + QLatin1Char('E') + (exponente < 0 ? QLatin1Char('-') : QLatin1Char('+')) + exp;
+        std::string exp = std::to_string(std::abs(exponente));
+        if (exp.size() < 2)
+            exp.insert(0, 1, '0');
+        return recortar(cientifica.substr(0, e)) + 'E' + (exponente < 0 ? '-' : '+') + exp;
     }
-    QString s = recortar(aTexto(v, std::chars_format::fixed, std::max(0, digitos - 1 - exponente)));
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
+    std::string s = recortar(aTexto(v, std::chars_format::fixed, std::max(0, digitos - 1 - exponente)));
+    if (s == "-0")
+        s = "0";
     return s;
 }
 
 } // namespace
 
-QString textoEntero(long long v)
+std::string textoEntero(long long v)
 {
-    return QString::number(v);
+    return std::to_string(v);
 }
 
-QString textoDouble(double v)
+std::string textoDouble(double v)
 {
     return general(v, 15);
 }
 
-QString textoSingle(float v)
+std::string textoSingle(float v)
 {
     return general(double(v), 7);
+}
+
+std::string textoPrint(double v)
+{
+    return v < 0 ? textoDouble(v) : ' ' + textoDouble(v);
 }

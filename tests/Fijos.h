@@ -54,7 +54,7 @@ struct Escena
     {
         Aleatorio azar;
         azar.sembrar(semilla);
-        QStringList lista;
+        std::vector<std::string> lista;
         estrellas.redimensionar(n);
         Herramienta::Reiniciar(espacio, estrellas, azar, lista);
     }

@@ -4,6 +4,7 @@
 #include "Progreso.h"
 
 #include <QStringList>
+#include <string>
 
 // Records what the computations do to the progress display.
 class IndicadorRegistro : public IndicadorProgreso
@@ -25,8 +26,9 @@ public:
         ++valores;
     }
     void refrescarTexto() override { ++refrescos; }
-    void fijarTexto(const QString &t) override
+    void fijarTexto(const std::string &cadena) override
     {
+        const QString t = QString::fromStdString(cadena);
         if (refrescos != textos + 1)
             refrescoAntesDeTexto = false;
         ++textos;

@@ -3,6 +3,7 @@
 // events. After every action it checks what must always hold. Set
 // VELMORA_SEMILLA and VELMORA_ACCIONES to replay or to run longer; a failure
 // prints its seed and the actions that led to it.
+#include "ImagenQt.h"
 #include "EspacioWidget.h"
 #include "IconoCamara.h"
 #include "ListaEstrellasWidget.h"
@@ -121,7 +122,7 @@ private:
             if (ok) {
                 comprobar(avisos.size() == antes, "a snapshot to a writable folder failed");
                 const QImage f(escribible.filePath("Img.bmp"));
-                comprobar(f.convertToFormat(QImage::Format_RGB32) == v->superficie().Image(),
+                comprobar(f.convertToFormat(QImage::Format_RGB32) == comoQImage(v->superficie().Image()),
                           "the snapshot differs from the image");
             } else {
                 comprobar(avisos.size() == antes + 1 && avisos.last().startsWith("No se pudo guardar"),

@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(r.ys.back(), -2522.5f);
 
         // The same stars give the same picture.
-        const QImage primera = e.espacio.Image();
+        const Imagen primera = e.espacio.Image();
         MapaGravitatorio(e.espacio, e.estrellas, contador, ind);
         QCOMPARE(e.espacio.Image(), primera);
     }
@@ -101,17 +101,16 @@ private slots:
         // Every grid point inside the zoomed view shows the grey it has in
         // the full view; every other pixel is the white background.
         const Rejilla r = Rejilla::crear(6255, 5055, kPasoMapa);
-        QImage esperada(e.espacio.Image().size(), QImage::Format_RGB32);
-        esperada.fill(qRgb(255, 255, 255));
+        Imagen esperada(Superficie::kAnchoPixels, Superficie::kAltoPixels, colorDe(255, 255, 255));
         int dentro = 0;
         for (float x : r.xs)
             for (float y : r.ys) {
                 const QPoint z = enPixel(e.espacio, x, y);
-                if (!esperada.rect().contains(z))
+                if (!esperada.contiene(z.x(), z.y()))
                     continue;
                 ++dentro;
                 const QPoint p = enPixel(completo, x, y);
-                esperada.setPixel(z, completo.Image().pixel(p));
+                esperada.ponerPixel(z.x(), z.y(), completo.Image().pixel(p.x(), p.y()));
             }
         QCOMPARE(dentro, 40 * 40);
         QCOMPARE(e.espacio.Image(), esperada);
@@ -123,8 +122,7 @@ private slots:
         IndicadorRegistro ind;
         std::int32_t contador = 0;
         MapaGravitatorio(e.espacio, e.estrellas, contador, ind);
-        QImage blanca(e.espacio.Image().size(), QImage::Format_RGB32);
-        blanca.fill(qRgb(255, 255, 255));
+        const Imagen blanca(Superficie::kAnchoPixels, Superficie::kAltoPixels, colorDe(255, 255, 255));
         QCOMPARE(e.espacio.Image(), blanca);
         QCOMPARE(ind.texto, QStringLiteral("Realizado: 100%"));
         QCOMPARE(contador, kPuntosMapa);
@@ -133,7 +131,7 @@ private slots:
     void campos()
     {
         Escena e(10, 13);
-        const QImage antes = e.espacio.Image();
+        const Imagen antes = e.espacio.Image();
         IndicadorRegistro ind;
         std::int32_t contador = 3;
         DibujarCampos(e.espacio, e.estrellas, contador, ind);
@@ -149,12 +147,12 @@ private slots:
         const Rejilla r = Rejilla::crear(6255, 5055, kPasoCampos);
         std::vector<std::int32_t> g(std::size_t(r.puntos()));
         ganadores(Camino::Plano, r, a, g.data());
-        QImage esperada = antes;
+        Imagen esperada = antes;
         for (int c = 0; c < r.columnas(); ++c)
             for (int f = 0; f < r.filas(); ++f) {
                 const QPoint p = enPixel(e.espacio, r.xs[c], r.ys[f]);
-                if (esperada.rect().contains(p))
-                    esperada.setPixel(p, ColorPaleta(a.color[g[std::size_t(c * r.filas() + f)]]));
+                if (esperada.contiene(p.x(), p.y()))
+                    esperada.ponerPixel(p.x(), p.y(), ColorPaleta(a.color[g[std::size_t(c * r.filas() + f)]]));
             }
         QCOMPARE(e.espacio.Image(), esperada);
     }
@@ -173,7 +171,7 @@ private slots:
         for (float x : r.xs)
             for (float y : r.ys) {
                 const QPoint p = enPixel(s, x, y);
-                if (s.Image().rect().contains(p))
+                if (s.Image().contiene(p.x(), p.y()))
                     QCOMPARE(pixel(s, p.x(), p.y()), ColorPaleta(9) & 0xffffff);
             }
     }
@@ -181,7 +179,7 @@ private slots:
     void camposSinEstrellas()
     {
         Escena e(0, 1);
-        const QImage antes = e.espacio.Image();
+        const Imagen antes = e.espacio.Image();
         IndicadorRegistro ind;
         std::int32_t contador = 0;
         DibujarCampos(e.espacio, e.estrellas, contador, ind);

@@ -13,7 +13,7 @@ namespace {
 QVector<QPoint> blancos(const Superficie &s, QRect caja)
 {
     QVector<QPoint> v;
-    caja = caja.intersected(s.Image().rect());
+    caja = caja.intersected(QRect(0, 0, s.Image().ancho, s.Image().alto));
     for (int r = caja.top(); r <= caja.bottom(); ++r)
         for (int c = caja.left(); c <= caja.right(); ++c)
             if (pixel(s, c, r) == 0xffffff)
@@ -51,11 +51,11 @@ private slots:
         Herramienta::DibujarEjes(s);
         const QString destino = qEnvironmentVariable("VELMORA_VOLCAR_EJES");
         if (!destino.isEmpty()) {
-            QVERIFY(s.Image().save(destino, "PNG"));
+            QVERIFY(s.guardarBmp(destino.toStdString()));
             return;
         }
         QTemporaryDir dir;
-        const QString archivo = dir.filePath("ejes.png");
+        const QString archivo = dir.filePath("ejes.bmp");
         for (const char *escala : {"2", "1.5"}) {
             QProcess hijo;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -66,7 +66,9 @@ private slots:
             hijo.start(QCoreApplication::applicationFilePath(), {"ejesNoDependenDeLaEscalaDePantalla"});
             QVERIFY(hijo.waitForFinished(30000));
             QCOMPARE(hijo.exitCode(), 0);
-            QCOMPARE(QImage(archivo).convertToFormat(QImage::Format_RGB32), s.Image());
+            QFile f(archivo);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll().toStdString(), s.bmp());
         }
     }
 
@@ -82,7 +84,7 @@ private slots:
     void numEstrellas()
     {
         QFETCH(QString, texto);
-        QTEST(int(NumEstrellas(texto)), "n");
+        QTEST(int(NumEstrellas(texto.toStdString())), "n");
     }
 
     void reiniciarLlenaLaTabla_data()
@@ -99,7 +101,7 @@ private slots:
         TablaEstrellas t;
         Aleatorio azar;
         azar.sembrar(7);
-        QStringList lista{"vieja"};
+        std::vector<std::string> lista{"vieja"};
         t.redimensionar(n);
         Herramienta::Reiniciar(s, t, azar, lista);
         QCOMPARE(t.ultimoIndice(), n);
@@ -107,10 +109,10 @@ private slots:
         QVERIFY(!t.ocupada(n));
         for (int k = 0; k < n; ++k)
             QVERIFY(t.ocupada(k));
-        QCOMPARE(lista.size(), n);
+        QCOMPARE(int(lista.size()), n);
         if (n > 0) {
-            QCOMPARE(lista.first(), QStringLiteral("Estrella 0:"));
-            QCOMPARE(lista.last(), QStringLiteral("Estrella %1:").arg(n - 1));
+            QCOMPARE(lista.front(), std::string("Estrella 0:"));
+            QCOMPARE(lista.back(), "Estrella " + std::to_string(n - 1) + ":");
         }
         QCOMPARE(s.BackColor(), ColorPaleta(0));
         QCOMPARE(s.escala().left(), -3127.5f);
@@ -128,7 +130,7 @@ private slots:
         DrawsFijos azar(draws);
         Superficie s;
         TablaEstrellas t;
-        QStringList lista;
+        std::vector<std::string> lista;
         t.redimensionar(3);
         Herramienta::Reiniciar(s, t, azar, lista);
         for (int k = 0; k < 3; ++k)
@@ -140,7 +142,7 @@ private slots:
         Superficie s;
         vistaInicial(s);
         Herramienta::DibujarEjes(s);
-        const QRgb rojo = ColorPaleta(4) & 0xffffff;
+        const Color rojo = ColorPaleta(4) & 0xffffff;
         // Both axes run from edge to edge of the view.
         int rojosFila = 0, rojosColumna = 0;
         for (int c = 0; c < 417; ++c)
@@ -153,7 +155,7 @@ private slots:
         QCOMPARE(pixel(s, 208, 0), rojo);
         QCOMPARE(pixel(s, 208, 336), rojo);
         QCOMPARE(s.fontSize(), 6.0);
-        QCOMPARE(s.fontName(), QString());
+        QCOMPARE(s.fontName(), std::string());
 
         // Marks: a white point with its number to the right and below.
         const Escala &e = s.escala();
@@ -185,7 +187,7 @@ private slots:
         Herramienta::DibujarEjes(ejes);
         Superficie uno;
         vistaInicial(uno);
-        uno.setFontName(QString());
+        uno.setFontName(std::string());
         uno.setFontSize(6);
         uno.PSet(0, 0, ColorPaleta(15));
         uno.Print(0);
@@ -197,7 +199,7 @@ private slots:
     {
         Superficie s;
         TablaEstrellas t;
-        QStringList lista;
+        std::vector<std::string> lista;
         t.redimensionar(1);
         // x = Int(6256 * r3 - 3127.5) = 0 for r3 = 0.5; colour 14 (yellow).
         DrawsFijos azar({0.5f, 0.9f, 0.5f, 0.6f, 0.5f});

@@ -64,7 +64,7 @@ private slots:
     {
         Superficie s;
         vistaInicial(s);
-        const QImage antes = s.Image();
+        const Imagen antes = s.Image();
         // colour 0.8 * 16 = 12 (red), position 0.25 -> x = Int(1564 - 3127.5) = -1564
         DrawsFijos azar({0.5f, 0.8f, 0.25f, 0.75f, 0.5f});
         Estrella e(s, azar);
@@ -95,7 +95,7 @@ private slots:
         QFETCH(float, r4);
         Superficie s;
         vistaInicial(s);
-        const QImage antes = s.Image();
+        const Imagen antes = s.Image();
         DrawsFijos azar({0.5f, 0.9f, r3, r4, 0.5f});
         Estrella e(s, azar);
         QCOMPARE(s.Image(), antes);
@@ -105,7 +105,7 @@ private slots:
     {
         Superficie s;
         vistaInicial(s);
-        const QImage antes = s.Image();
+        const Imagen antes = s.Image();
         DrawsFijos azar({0.5f, 0.0f, 0.3f, 0.3f, 0.5f});
         Estrella e(s, azar);
         QCOMPARE(int(e.color), 0);
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(e.posicionX, 10.0);
         QCOMPARE(e.posicionY, 20.0);
         const Escala &esc = s.escala();
-        const QRgb c = ColorPaleta(e.color) & 0xffffff;
+        const Color c = ColorPaleta(e.color) & 0xffffff;
         QCOMPARE(pixel(s, int(esc.columna(-3)), int(esc.fila(4))), c);
         QCOMPARE(pixel(s, int(esc.columna(10)), int(esc.fila(20))), c);
     }

@@ -12,14 +12,14 @@ class PanelRegistro : public PanelDatos
 {
 public:
     QString textos[6];
-    QRgb fondo3 = 0;
+    Color fondo3 = 0;
     QStringList orden;
-    void fijarCaption(int i, const QString &t) override
+    void fijarCaption(int i, const std::string &t) override
     {
-        textos[i] = t;
+        textos[i] = QString::fromStdString(t);
         orden << QString::number(i);
     }
-    void fijarColorFondo(int i, QRgb c) override
+    void fijarColorFondo(int i, Color c) override
     {
         if (i == 3)
             fondo3 = c;
@@ -72,7 +72,7 @@ private slots:
         Superficie s;
         TablaEstrellas t;
         llenarTabla(t, s, {{x, y, 1E30, 1}});
-        const QImage antes = s.Image();
+        const Imagen antes = s.Image();
         MarcarEstrella(t, 0, s);
         const auto &l = s.lineas();
         const float X = x, Y = y;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's handlers driven through real Qt events: the analyses, the
 // star list and the data panel, the zoom.
+#include "ImagenQt.h"
 #include "ArchivoTabla.h"
 #include "CampoInicial.h"
 #include "DibujarCampos.h"
@@ -214,13 +215,13 @@ private slots:
             QFile f(dir.filePath(nombre));
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         };
-        QCOMPARE(v.superficie().bmp(), comoArchivo("i.bmp"));
+        QCOMPARE(v.superficie().bmp(), comoArchivo("i.bmp").toStdString());
         QTest::mouseClick(v.cmdMapa, Qt::LeftButton);
-        QCOMPARE(v.superficie().bmp(), comoArchivo("m.bmp"));
+        QCOMPARE(v.superficie().bmp(), comoArchivo("m.bmp").toStdString());
 
         fmrInicial w(inicial);
         QTest::mouseClick(w.cmdcampos, Qt::LeftButton);
-        QCOMPARE(w.superficie().bmp(), comoArchivo("c.bmp"));
+        QCOMPARE(w.superficie().bmp(), comoArchivo("c.bmp").toStdString());
 
         // A field read from the table behaves as any other.
         std::vector<DatosEstrella> datos;
@@ -230,7 +231,7 @@ private slots:
         deTabla.tabla = datos;
         fmrInicial t(deTabla);
         QCOMPARE(t.Combo1->currentText(), QStringLiteral("100"));
-        QCOMPARE(t.superficie().bmp(), comoArchivo("i.bmp"));
+        QCOMPARE(t.superficie().bmp(), comoArchivo("i.bmp").toStdString());
         // A choice of the selector makes random fields again.
         t.Combo1->setCurrentIndex(0);
         emit t.Combo1->activated(0);
@@ -370,10 +371,10 @@ private slots:
         const Escala &e = v.superficie().escala();
         const int c = int(e.columna(0)), f = int(e.fila(1500 - 100));
         QCOMPARE(pantalla.pixel(c, f) & 0xffffff, 0xff0000u);
-        QVERIFY(v.superficie().Image().pixel(c, f) != qRgb(255, 0, 0));
+        QVERIFY(v.superficie().Image().pixel(c, f) != colorDe(255, 0, 0));
         QTemporaryDir dir;
-        QVERIFY(v.superficie().guardarBmp(dir.filePath("Img.bmp")));
-        QCOMPARE(QImage(dir.filePath("Img.bmp")).convertToFormat(QImage::Format_RGB32), v.superficie().Image());
+        QVERIFY(v.superficie().guardarBmp(dir.filePath("Img.bmp").toStdString()));
+        QCOMPARE(QImage(dir.filePath("Img.bmp")).convertToFormat(QImage::Format_RGB32), comoQImage(v.superficie().Image()));
     }
 
     void marcadorSobreviveATodo()

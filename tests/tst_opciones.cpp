@@ -4,6 +4,7 @@
 #include "Locales.h"
 #include "Opciones.h"
 
+#include <QImage>
 #include <QtTest>
 
 namespace {

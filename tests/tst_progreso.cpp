@@ -53,7 +53,7 @@ private slots:
         std::mt19937 motor(11);
         auto texto = [](std::int32_t valor, std::int32_t maximo) {
             const double p = std::floor(double(valor * 100) / double(maximo) + 1);
-            return QStringLiteral("Realizado: ") + textoDouble(p) + QLatin1Char('%');
+            return "Realizado: " + textoDouble(p) + '%';
         };
         for (int i = 0; i < 200000; ++i) {
             const int escala = int(motor() % 31);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Bmp.h"
 #include "Escala.h"
 #include "FijosSuperficie.h"
+#include "ImagenQt.h"
 #include "GuardadoSeguro.h"
 #include "Paleta.h"
 #include "Superficie.h"
@@ -86,13 +88,13 @@ private slots:
     {
         Superficie s;
         vistaInicial(s);
-        const QImage antes = s.Image();
-        s.PSet(3128, 0, qRgb(255, 255, 255));
-        s.PSet(0, -2528, qRgb(255, 255, 255));
-        s.PSet(1e30f, -1e30f, qRgb(255, 255, 255));
+        const Imagen antes = s.Image();
+        s.PSet(3128, 0, colorDe(255, 255, 255));
+        s.PSet(0, -2528, colorDe(255, 255, 255));
+        s.PSet(1e30f, -1e30f, colorDe(255, 255, 255));
         QCOMPARE(s.Image(), antes);
-        s.PSet(-3127.5f, 2527.5f, qRgb(1, 2, 3));
-        QCOMPARE(pixel(s, 0, 0), qRgb(1, 2, 3) & 0xffffff);
+        s.PSet(-3127.5f, 2527.5f, colorDe(1, 2, 3));
+        QCOMPARE(pixel(s, 0, 0), colorDe(1, 2, 3) & 0xffffff);
     }
 
     // A whole grid plotted at once gives the pixels and the current point of
@@ -125,9 +127,9 @@ private slots:
             xs.push_back(x);
         for (float y = 2527.5f; y >= -2527.5f; y -= paso)
             ys.push_back(y);
-        std::vector<QRgb> colores;
+        std::vector<Color> colores;
         for (std::size_t i = 0; i < xs.size() * ys.size(); ++i)
-            colores.push_back(qRgb(int(i % 251), int(i / 251 % 256), int(i / 64000)));
+            colores.push_back(colorDe(int(i % 251), int(i / 251 % 256), int(i / 64000)));
         QFETCH(int, saltar);
         std::unique_ptr<bool[]> poner(new bool[colores.size()]);
         for (std::size_t j = 0; j < colores.size(); ++j)
@@ -142,8 +144,10 @@ private slots:
         todos.PSetRejilla(xs, ys, colores.data(), saltar ? poner.get() : nullptr);
         QCOMPARE(todos.Image(), uno.Image());
         // The current point: a number written at it lands in the same place.
-        uno.Print(7);
-        todos.Print(7);
+        for (Superficie *s : {&uno, &todos}) {
+            s->setFontSize(6);
+            s->Print(1000);
+        }
         QCOMPARE(todos.Image(), uno.Image());
     }
 
@@ -151,25 +155,25 @@ private slots:
     {
         Superficie s;
         vistaInicial(s);
-        s.PSet(0, 0, qRgb(255, 0, 0));
+        s.PSet(0, 0, colorDe(255, 0, 0));
         s.setBackColor(ColorPaleta(15));
-        QImage blanca(s.Image().size(), QImage::Format_RGB32);
-        blanca.fill(qRgb(255, 255, 255));
+        const Imagen blanca(Superficie::kAnchoPixels, Superficie::kAltoPixels, colorDe(255, 255, 255));
         QCOMPARE(s.Image(), blanca);
-        s.PSet(0, 0, qRgb(255, 0, 0));
+        s.PSet(0, 0, colorDe(255, 0, 0));
         s.Cls();
         QCOMPARE(s.Image(), blanca);
     }
 
     void printEscribeEnElPuntoActual()
     {
-        // A non-negative number gets one blank before it: " 7" starts further
-        // right than "-7", and both start at or after the current point.
+        // A non-negative number gets one blank before it: " 1000" starts
+        // further right than "-1000", and both start at or after the current
+        // point.
         auto primeraColumnaBlanca = [](double v) {
             Superficie s;
             vistaInicial(s);
             s.setFontSize(6);
-            s.PSet(0, 0, qRgb(0, 0, 0));
+            s.PSet(0, 0, colorDe(0, 0, 0));
             s.Print(v);
             for (int c = 0; c < 417; ++c)
                 for (int r = 0; r < 337; ++r)
@@ -180,19 +184,39 @@ private slots:
                     }
             return 1000;
         };
-        const int positivo = primeraColumnaBlanca(7);
-        const int negativo = primeraColumnaBlanca(-7);
+        const int positivo = primeraColumnaBlanca(1000);
+        const int negativo = primeraColumnaBlanca(-1000);
         QVERIFY(negativo >= 208 && negativo < 230);
         QVERIFY(positivo > negativo);
     }
 
     void paletaYRgb()
     {
-        QCOMPARE(ColorPaleta(4), qRgb(128, 0, 0));
-        QCOMPARE(ColorPaleta(7), qRgb(192, 192, 192));
-        QCOMPARE(ColorPaleta(15), qRgb(255, 255, 255));
-        QCOMPARE(ColorRgb(355, 300, 256), qRgb(255, 255, 255));
-        QCOMPARE(ColorRgb(0, 17, 254), qRgb(0, 17, 254));
+        QCOMPARE(ColorPaleta(4), colorDe(128, 0, 0));
+        QCOMPARE(ColorPaleta(7), colorDe(192, 192, 192));
+        QCOMPARE(ColorPaleta(15), colorDe(255, 255, 255));
+        QCOMPARE(ColorRgb(355, 300, 256), colorDe(255, 255, 255));
+        QCOMPARE(ColorRgb(0, 17, 254), colorDe(0, 17, 254));
+    }
+
+    // The snapshot's bytes are those the toolkit's BMP writer makes of the
+    // same picture at 96 dpi, for a picture of every colour and for odd
+    // widths (rows padded to 4 bytes).
+    void bmpComoElDelToolkit()
+    {
+        std::mt19937 azar(3);
+        for (int ancho : {417, 1, 2, 3, 5}) {
+            Imagen img(ancho, 7, 0);
+            for (Color &p : img.pixeles)
+                p = 0xFF000000u | (azar() & 0xFFFFFF);
+            QImage q = comoQImage(img);
+            q.setDotsPerMeterX(3780);
+            q.setDotsPerMeterY(3780);
+            QByteArray delToolkit;
+            QBuffer b(&delToolkit);
+            QVERIFY(b.open(QIODevice::WriteOnly) && q.save(&b, "BMP"));
+            QCOMPARE(codificarBmp(img), delToolkit.toStdString());
+        }
     }
 
     void guardarEsPixelAPixelSinMarcador()
@@ -203,14 +227,14 @@ private slots:
         s.PSet(0, 0, ColorPaleta(13));
         s.lineas()[0] = LineaMarcador{0, -50, 0, -150, true};
         const QString ruta = dir.filePath("Img.bmp");
-        QVERIFY(s.guardarBmp(ruta));
+        QVERIFY(s.guardarBmp(ruta.toStdString()));
         QImage leida(ruta);
         QCOMPARE(leida.format() == QImage::Format_Invalid, false);
-        QCOMPARE(leida.convertToFormat(QImage::Format_RGB32), s.Image());
+        QCOMPARE(leida.convertToFormat(QImage::Format_RGB32), comoQImage(s.Image()));
         // A second save replaces the file.
         s.PSet(100, 100, ColorPaleta(12));
-        QVERIFY(s.guardarBmp(ruta));
-        QCOMPARE(QImage(ruta).convertToFormat(QImage::Format_RGB32), s.Image());
+        QVERIFY(s.guardarBmp(ruta.toStdString()));
+        QCOMPARE(QImage(ruta).convertToFormat(QImage::Format_RGB32), comoQImage(s.Image()));
     }
 
     void carpetaEnElCamino()
@@ -222,9 +246,9 @@ private slots:
         dentro.write("x");
         dentro.close();
         Superficie s;
-        QString error;
-        QVERIFY(!s.guardarBmp(dir.filePath("Img.bmp"), &error));
-        QVERIFY(!error.isEmpty());
+        std::string error;
+        QVERIFY(!s.guardarBmp(dir.filePath("Img.bmp").toStdString(), &error));
+        QVERIFY(!error.empty());
         QVERIFY(QFileInfo(dir.filePath("Img.bmp")).isDir());
         QVERIFY(QFile::exists(dir.filePath("Img.bmp/nota.txt")));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Img.bmp"});
@@ -236,7 +260,7 @@ private slots:
         const QString ruta = dir.filePath("Img.bmp");
         Superficie s;
         vistaInicial(s);
-        QVERIFY(s.guardarBmp(ruta));
+        QVERIFY(s.guardarBmp(ruta.toStdString()));
         QFile f(ruta);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray antes = f.readAll();
@@ -244,11 +268,11 @@ private slots:
 
         s.PSet(0, 0, ColorPaleta(14));
         simularFalloEscritura(5000, ENOSPC);
-        QString error;
-        const bool ok = s.guardarBmp(ruta, &error);
+        std::string error;
+        const bool ok = s.guardarBmp(ruta.toStdString(), &error);
         simularFalloEscritura(std::nullopt, 0);
         QVERIFY(!ok);
-        QCOMPARE(error, QStringLiteral("el disco está lleno"));
+        QCOMPARE(error, std::string("el disco está lleno"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), antes);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Img.bmp"});
@@ -257,12 +281,12 @@ private slots:
     void directorioQueNoSePuedeEscribir()
     {
         Superficie s;
-        QString error;
+        std::string error;
         // A folder that is gone (as when the current directory was removed).
         QTemporaryDir dir;
         const QString ruta = dir.filePath("ya-no-existe/Img.bmp");
-        QVERIFY(!s.guardarBmp(ruta, &error));
-        QVERIFY(!error.isEmpty());
+        QVERIFY(!s.guardarBmp(ruta.toStdString(), &error));
+        QVERIFY(!error.empty());
         QVERIFY(!QFile::exists(ruta));
         // A folder without write permission (root may write anyway).
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
@@ -271,8 +295,8 @@ private slots:
         sonda.remove();
         if (!rootEscribe) {
             error.clear();
-            QVERIFY(!s.guardarBmp(dir.filePath("Img.bmp"), &error));
-            QVERIFY(!error.isEmpty());
+            QVERIFY(!s.guardarBmp(dir.filePath("Img.bmp").toStdString(), &error));
+            QVERIFY(!error.empty());
             QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
         }
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -23,7 +23,7 @@ private slots:
             Superficie otra;
             TablaEstrellas copia;
             copia.redimensionar(n);
-            QStringList lista;
+            std::vector<std::string> lista;
             Herramienta::Reiniciar(otra, copia, leidas, lista);
             for (int k = 0; k < n; ++k) {
                 const DatosEstrella a = e.estrellas[k].datos(), b = copia[k].datos();

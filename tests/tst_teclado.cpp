@@ -2,6 +2,7 @@
 // Finding the way back and reading the field: zoom back with Escape, the
 // readout at the pointer, every action by keyboard, and what a screen reader
 // is told.
+#include "ImagenQt.h"
 #include "ArchivoTabla.h"
 #include "Campo.h"
 #include "EspacioWidget.h"
@@ -22,6 +23,7 @@
 #include <QProgressBar>
 #include <QToolTip>
 #include <QtTest>
+#include <set>
 
 namespace {
 
@@ -75,9 +77,9 @@ private slots:
     {
         Ventana w(semilla(7, 500));
         QVERIFY(QTest::qWaitForWindowActive(&w.v));
-        const QImage inicio = w.v.superficie().Image();
+        const Imagen inicio = w.v.superficie().Image();
         arrastre(w.v.Espacio, QPoint(100, 80), QPoint(300, 250));
-        const QImage primero = w.v.superficie().Image();
+        const Imagen primero = w.v.superficie().Image();
         const Escala vistaPrimera = w.v.superficie().escala();
         clic(w.v.Espacio, QPoint(150, 120));
         QVERIFY(w.v.superficie().Image() != primero);
@@ -100,7 +102,7 @@ private slots:
         w.v.Combo1->setCurrentIndex(0);
         emit w.v.Combo1->activated(0);
         QVERIFY(w.v.historial().vacio());
-        const QImage nuevo = w.v.superficie().Image();
+        const Imagen nuevo = w.v.superficie().Image();
         QTest::keyClick(&w.v, Qt::Key_Escape);
         QCOMPARE(w.v.superficie().Image(), nuevo);
     }
@@ -134,7 +136,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.v.Picture1));
         QTest::keyClick(w.v.Picture1, Qt::Key_Space);
         QDir::setCurrent(antes);
-        QCOMPARE(QImage(dir.filePath("Img.bmp")).convertToFormat(QImage::Format_RGB32), w.v.superficie().Image());
+        QCOMPARE(QImage(dir.filePath("Img.bmp")).convertToFormat(QImage::Format_RGB32), comoQImage(w.v.superficie().Image()));
         QVERIFY(QFile::remove(dir.filePath("Img.bmp")));
         QDir::setCurrent(dir.path());
         QTest::keyClick(w.v.Picture1, Qt::Key_Return);
@@ -144,14 +146,14 @@ private slots:
         for (int i = 0; i < 3; ++i)
             tab(); // "Mapa Gravitatorio", the percentage, the surface
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.v.Espacio));
-        const QImage inicio = w.v.superficie().Image();
+        const Imagen inicio = w.v.superficie().Image();
         QTest::keyClick(w.v.Espacio, Qt::Key_Return); // a click in the middle
         Escala e = w.v.superficie().escala();
         QCOMPARE(e.left(), -500.0f);
         QCOMPARE(e.top(), 500.0f);
         QCOMPARE(e.right(), 500.0f);
         QCOMPARE(e.bottom(), -500.0f);
-        const QImage centro = w.v.superficie().Image();
+        const Imagen centro = w.v.superficie().Image();
         QTest::keyClick(w.v.Espacio, Qt::Key_Right);
         e = w.v.superficie().escala();
         QCOMPARE(e.left(), -250.0f);
@@ -194,8 +196,8 @@ private slots:
         for (int i : {0, 1000, 25000, 50952}) {
             const float x = r.xs[std::size_t(i / r.filas())], y = r.ys[std::size_t(i % r.filas())];
             QCOMPARE(sumaEnPunto(x, y, a), s[std::size_t(i)]);
-            const QString texto = textoLectura(e.estrellas, x, y);
-            QVERIFY2(texto.contains(QStringLiteral("Intensidad: ") + textoSingle(s[std::size_t(i)])), qPrintable(texto));
+            const QString texto = QString::fromStdString(textoLectura(e.estrellas, x, y));
+            QVERIFY2(texto.contains(QStringLiteral("Intensidad: ") + QString::fromStdString(textoSingle(s[std::size_t(i)]))), qPrintable(texto));
         }
     }
 
@@ -206,14 +208,14 @@ private slots:
         TablaEstrellas t;
         llenarTabla(t, s, {{0, 0, 1.99E+30, 12}});
         // 1.99E+30 kg at distance 1000 pulls 132732994715648.
-        QCOMPARE(textoLectura(t, 1000, 0), QStringLiteral("X: 1000   Y: 0\nIntensidad: 1.32733E+14\nTira más: Estrella 0"));
-        QCOMPARE(textoLectura(t, 0, 0), QStringLiteral("X: 0   Y: 0")); // on the star
+        QCOMPARE(textoLectura(t, 1000, 0), std::string("X: 1000   Y: 0\nIntensidad: 1.32733E+14\nTira más: Estrella 0"));
+        QCOMPARE(textoLectura(t, 0, 0), std::string("X: 0   Y: 0")); // on the star
         llenarTabla(t, s, {{0, 0, 1.99E+30, 12}, {0, 0, 1.99E+30, 3}, {0, 300, 1.99E+30, 3}});
-        QVERIFY(textoLectura(t, -0.5f, 2000.5f).endsWith(QStringLiteral("Tira más: Estrella 2")));
-        QVERIFY(textoLectura(t, 0.5f, -10.5f).endsWith(QStringLiteral("Tira más: Estrella 0"))); // tie: lower
+        QVERIFY(textoLectura(t, -0.5f, 2000.5f).ends_with("Tira más: Estrella 2"));
+        QVERIFY(textoLectura(t, 0.5f, -10.5f).ends_with("Tira más: Estrella 0")); // tie: lower
         TablaEstrellas vacia;
         vacia.redimensionar(0);
-        QCOMPARE(textoLectura(vacia, 12.5f, -3), QStringLiteral("X: 12.5   Y: -3"));
+        QCOMPARE(textoLectura(vacia, 12.5f, -3), std::string("X: 12.5   Y: -3"));
     }
 
     // The tool tip follows the pointer and never enters the picture.
@@ -221,13 +223,13 @@ private slots:
     {
         Ventana w(semilla(11, 10));
         QVERIFY(QTest::qWaitForWindowActive(&w.v));
-        const QImage antes = w.v.superficie().Image();
+        const Imagen antes = w.v.superficie().Image();
         QTest::mouseMove(w.v.Espacio, QPoint(208, 168));
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), textoLectura(w.v.estrellas, 0, 0));
+        QCOMPARE(QToolTip::text(), QString::fromStdString(textoLectura(w.v.estrellas, 0, 0)));
         QTest::mouseMove(w.v.Espacio, QPoint(10, 10));
         const QPointF p = w.v.Espacio->mundoEnPixel(QPoint(10, 10));
-        QTRY_COMPARE(QToolTip::text(), textoLectura(w.v.estrellas, float(p.x()), float(p.y())));
+        QTRY_COMPARE(QToolTip::text(), QString::fromStdString(textoLectura(w.v.estrellas, float(p.x()), float(p.y()))));
         QCOMPARE(w.v.superficie().Image(), antes);
     }
 
@@ -284,7 +286,7 @@ private slots:
         for (QLabel *l : w.v.lbldatos)
             QCOMPARE(accesible(l)->text(QAccessible::Name), l->text());
         QCOMPARE(accesible(w.v.lbldatos[3])->text(QAccessible::Description),
-                 QStringLiteral("Color de la estrella: ") + nombreColor(ColorPaleta(w.v.estrellas[3].color)));
+                 QStringLiteral("Color de la estrella: ") + QString::fromStdString(nombreColor(ColorPaleta(w.v.estrellas[3].color))));
     }
 
     // Every control that takes focus shows it: the surface (once the
@@ -308,19 +310,19 @@ private slots:
         w.v.Espacio->setFocus(Qt::OtherFocusReason);
         QVERIFY(w.v.Espacio->hasFocus());
         const QImage abierta = w.v.Espacio->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(abierta, w.v.superficie().Image());
+        QCOMPARE(abierta, comoQImage(w.v.superficie().Image()));
     }
 
     void nombresDeColores()
     {
-        QCOMPARE(nombreColor(ColorPaleta(12)), QStringLiteral("rojo"));
-        QCOMPARE(nombreColor(ColorPaleta(0)), QStringLiteral("negro"));
-        QCOMPARE(nombreColor(ColorPaleta(15)), QStringLiteral("blanco"));
-        QSet<QString> distintos;
+        QCOMPARE(nombreColor(ColorPaleta(12)), std::string("rojo"));
+        QCOMPARE(nombreColor(ColorPaleta(0)), std::string("negro"));
+        QCOMPARE(nombreColor(ColorPaleta(15)), std::string("blanco"));
+        std::set<std::string> distintos;
         for (int n = 0; n < 16; ++n)
             distintos.insert(nombreColor(ColorPaleta(n)));
-        QCOMPARE(distintos.size(), 16);
-        QVERIFY(nombreColor(qRgb(1, 2, 3)).isEmpty());
+        QCOMPARE(distintos.size(), std::size_t(16));
+        QVERIFY(nombreColor(colorDe(1, 2, 3)).empty());
     }
 };
 

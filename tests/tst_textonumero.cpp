@@ -31,7 +31,7 @@ private slots:
     {
         QFETCH(double, valor);
         QFETCH(QString, texto);
-        QCOMPARE(textoDouble(valor), texto);
+        QCOMPARE(QString::fromStdString(textoDouble(valor)), texto);
     }
 
     void singles_data()
@@ -49,7 +49,7 @@ private slots:
     {
         QFETCH(float, valor);
         QFETCH(QString, texto);
-        QCOMPARE(textoSingle(valor), texto);
+        QCOMPARE(QString::fromStdString(textoSingle(valor)), texto);
     }
 
     // The same texts whatever locale the program runs under: the C library's
@@ -63,17 +63,17 @@ private slots:
             for (int categoria : {LC_ALL, LC_NUMERIC}) {
                 std::setlocale(LC_ALL, "C");
                 QVERIFY2(std::setlocale(categoria, nombre), nombre);
-                QCOMPARE(textoDouble(1.99E+30), QStringLiteral("1.99E+30"));
-                QCOMPARE(textoDouble(1.58037122229040E+32), QStringLiteral("1.5803712222904E+32"));
-                QCOMPARE(textoDouble(6786.0), QStringLiteral("6786"));
-                QCOMPARE(textoDouble(2000.0), QStringLiteral("2000"));
-                QCOMPARE(textoDouble(-3000.0), QStringLiteral("-3000"));
-                QCOMPARE(textoDouble(100.0), QStringLiteral("100"));
-                QCOMPARE(textoDouble(0.5), QStringLiteral("0.5"));
-                QCOMPARE(textoDouble(1234567.25), QStringLiteral("1234567.25"));
-                QCOMPARE(textoSingle(0.70710677f), QStringLiteral("0.7071068"));
-                QCOMPARE(textoSingle(12345678.0f), QStringLiteral("1.234568E+07"));
-                QCOMPARE(textoSingle(-1251.0f), QStringLiteral("-1251"));
+                QCOMPARE(textoDouble(1.99E+30), std::string("1.99E+30"));
+                QCOMPARE(textoDouble(1.58037122229040E+32), std::string("1.5803712222904E+32"));
+                QCOMPARE(textoDouble(6786.0), std::string("6786"));
+                QCOMPARE(textoDouble(2000.0), std::string("2000"));
+                QCOMPARE(textoDouble(-3000.0), std::string("-3000"));
+                QCOMPARE(textoDouble(100.0), std::string("100"));
+                QCOMPARE(textoDouble(0.5), std::string("0.5"));
+                QCOMPARE(textoDouble(1234567.25), std::string("1234567.25"));
+                QCOMPARE(textoSingle(0.70710677f), std::string("0.7071068"));
+                QCOMPARE(textoSingle(12345678.0f), std::string("1.234568E+07"));
+                QCOMPARE(textoSingle(-1251.0f), std::string("-1251"));
             }
         }
         std::setlocale(LC_ALL, antes.c_str());
@@ -81,9 +81,9 @@ private slots:
 
     void enteros()
     {
-        QCOMPARE(textoEntero(0), QStringLiteral("0"));
-        QCOMPARE(textoEntero(-32768), QStringLiteral("-32768"));
-        QCOMPARE(textoEntero(499), QStringLiteral("499"));
+        QCOMPARE(textoEntero(0), std::string("0"));
+        QCOMPARE(textoEntero(-32768), std::string("-32768"));
+        QCOMPARE(textoEntero(499), std::string("499"));
     }
 };
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ImagenQt.h"
 #include "EspacioWidget.h"
 #include "IconoCamara.h"
 #include "ListaEstrellasWidget.h"
@@ -241,7 +242,7 @@ private slots:
         QDir::setCurrent(antes);
         QVERIFY(avisos.isEmpty());
         const QImage foto(dir.filePath("Img.bmp"));
-        QCOMPARE(foto.convertToFormat(QImage::Format_RGB32), v->superficie().Image());
+        QCOMPARE(foto.convertToFormat(QImage::Format_RGB32), comoQImage(v->superficie().Image()));
     }
 
     // What stands in the way is refused at once and left as it was: a

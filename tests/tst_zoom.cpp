@@ -111,7 +111,7 @@ private slots:
         for (int n : {5, 500}) {
             Superficie a, b;
             TablaEstrellas ta, tb;
-            QStringList l;
+            std::vector<std::string> l;
             ta.redimensionar(n);
             tb.redimensionar(n);
             azar.sembrar(std::uint64_t(n));

@@ -1,0 +1,20 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The engine's tests that need no toolkit: plain C++ programs that print
+# "N passed, M failed", built wherever the engine is (another processor, a
+# machine without Qt).
+add_executable(nucleo_bits ${CMAKE_CURRENT_LIST_DIR}/nucleo_bits.cpp)
+target_link_libraries(nucleo_bits PRIVATE velmora_nucleo)
+target_include_directories(nucleo_bits PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+add_executable(motor_bits ${CMAKE_CURRENT_LIST_DIR}/motor_bits.cpp)
+target_link_libraries(motor_bits PRIVATE velmora_analysis velmora_navigation)
+foreach(prueba nucleo_bits motor_bits)
+  add_test(NAME ${prueba} COMMAND ${prueba})
+  if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+    # qemu's arm64 has SVE vectors of 512 bits by default; the instruction
+    # sets made for 128- and 256-bit SVE run with those lengths.
+    foreach(bits 128 256)
+      add_test(NAME ${prueba}_sve${bits} COMMAND ${prueba})
+      set_tests_properties(${prueba}_sve${bits} PROPERTIES ENVIRONMENT "QEMU_CPU=max,sve${bits}=on")
+    endforeach()
+  endif()
+endforeach()
