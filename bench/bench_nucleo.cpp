@@ -3,7 +3,7 @@
 // the grey levels, the map's levels as the fast path finds them; plain and
 // fast paths, each vector width.
 #include "Campo.h"
-#include "FijosNucleo.h"
+#include "FijosLanes.h"
 #include "Grises.h"
 #include "GrisesRapidos.h"
 
@@ -123,7 +123,7 @@ void BM_SumasAproximadas(benchmark::State &st)
     const Rejilla r = Rejilla::crear(kAncho, kAlto, kPasoMapa);
     campo::Preparado p = campo::preparar(r, a);
     campo::prepararSumasAproximadas(p);
-    if (!p.aproximable || campo::errorAproximado() == 0) {
+    if (!p.aproximable || campo::capacidades().errorSumasAproximadas == 0) {
         st.SkipWithError("no approximate pulls on this instruction set");
         usarObjetivoVector(0);
         return;

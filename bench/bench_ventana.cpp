@@ -2,6 +2,7 @@
 // Timings of the whole map and regions on a surface, of the click handlers
 // with drawing and progress, of a scene reset and of a click zoom.
 #include "DibujarCampos.h"
+#include "Fijos.h"
 #include "Herramienta.h"
 #include "MapaGravitatorio.h"
 #include "Progreso.h"
@@ -16,24 +17,16 @@
 
 namespace {
 
-struct Escena
+// The tests' scene of n stars, from a fixed seed.
+Escena escena(std::int64_t n)
 {
-    Superficie espacio;
-    TablaEstrellas estrellas;
-    explicit Escena(int n)
-    {
-        Aleatorio azar;
-        azar.sembrar(12345 + n);
-        QStringList lista;
-        estrellas.redimensionar(n);
-        Herramienta::Reiniciar(espacio, estrellas, azar, lista);
-    }
-};
+    return Escena(int(n), 12345 + std::uint64_t(n));
+}
 
 // The whole map and regions, drawing and progress included, without a window.
 void BM_MapaCompleto(benchmark::State &st)
 {
-    Escena e(int(st.range(0)));
+    Escena e = escena(st.range(0));
     IndicadorMudo ind;
     std::int32_t contador = 0;
     for (auto _ : st)
@@ -42,7 +35,7 @@ void BM_MapaCompleto(benchmark::State &st)
 
 void BM_CamposCompleto(benchmark::State &st)
 {
-    Escena e(int(st.range(0)));
+    Escena e = escena(st.range(0));
     IndicadorMudo ind;
     std::int32_t contador = 0;
     for (auto _ : st)
@@ -93,7 +86,7 @@ void BM_Reiniciar(benchmark::State &st)
     TablaEstrellas estrellas;
     Aleatorio azar;
     for (auto _ : st) {
-        QStringList lista;
+        std::vector<std::string> lista;
         estrellas.redimensionar(int(st.range(0)));
         Herramienta::Reiniciar(espacio, estrellas, azar, lista);
     }
@@ -112,7 +105,7 @@ void BM_Combo1_Click(benchmark::State &st)
 // in view (each star inside is followed by the axes).
 void BM_AmpliarClic(benchmark::State &st)
 {
-    Escena e(int(st.range(0)));
+    Escena e = escena(st.range(0));
     for (auto _ : st) {
         e.espacio.Scale(-3127.5f, 2527.5f, 3127.5f, -2527.5f);
         Herramienta::Ampliar(e.espacio, e.estrellas, -500, 500, 500, -500);
@@ -121,7 +114,7 @@ void BM_AmpliarClic(benchmark::State &st)
 
 void BM_AmpliarTodo(benchmark::State &st)
 {
-    Escena e(int(st.range(0)));
+    Escena e = escena(st.range(0));
     for (auto _ : st)
         Herramienta::Ampliar(e.espacio, e.estrellas, -3200, 2600, 3200, -2600);
 }

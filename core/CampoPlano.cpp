@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CampoPlano.h"
 
-#include "Campo.h"
-
 #include "Intensidad.h"
 
 // The plain path: one point at a time, stars in table order, through the

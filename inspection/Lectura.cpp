@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Lectura.h"
 
-#include "Campo.h"
+#include "CampoPlano.h"
 #include "ErrorEjecucion.h"
 #include "Herramienta.h"
 #include "TablaEstrellas.h"

@@ -2,6 +2,7 @@
 #include "ArchivoTabla.h"
 
 #include "Cita.h"
+#include "NumeroC.h"
 #include "TablaEstrellas.h"
 
 #include <charconv>
@@ -27,8 +28,7 @@ bool numero(std::string_view campo, double &v)
     }
     if (campo.empty())
         return false;
-    const auto r = std::from_chars(campo.data(), campo.data() + campo.size(), v);
-    return r.ec == std::errc() && r.ptr == campo.data() + campo.size() && std::isfinite(v);
+    return leerDouble(campo, v) && std::isfinite(v);
 }
 
 bool entero(double v)
@@ -59,9 +59,7 @@ std::string_view recortado(std::string_view s)
 
 std::string numeroExacto(double v)
 {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v); // shortest that reads back exactly
-    return std::string(buf, r.ptr);
+    return textoExacto(v); // the shortest that reads back exactly
 }
 
 } // namespace

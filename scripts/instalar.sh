@@ -4,7 +4,8 @@
 #   programa  building and running the program (the default)
 #   pruebas   the tests and benchmarks, besides
 #   paquete   making and checking the Debian package
-#   cruzado   building the numeric core for arm64 and running it under qemu
+#   cruzado   building the engine for arm64 and running it under qemu
+#   web       building the engine into WebAssembly (Debian's emscripten)
 # As a user other than root it asks sudo, and only when something is missing.
 set -euo pipefail
 grupos=("${@:-programa}")
@@ -17,6 +18,7 @@ for g in "${grupos[@]}"; do
                         dbus dbus-daemon at-spi2-core python3 python3-pyatspi) ;;
     paquete) paquetes+=(dpkg-dev fakeroot lintian desktop-file-utils appstream file man-db) ;;
     cruzado) paquetes+=(g++-aarch64-linux-gnu qemu-user-static libhwy-dev:arm64) ;;
+    web) paquetes+=(emscripten libhwy-dev cmake make) ;;
     *) echo "instalar.sh: grupo desconocido «$g»" >&2; exit 2 ;;
   esac
 done

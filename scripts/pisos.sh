@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The house by its #include lines: which folder uses which, floor by floor
 # from the ground. Fails when a folder includes a header of a floor above it
-# or a header the layout does not know.
+# or a header the layout does not know, when the engine (floors 1 to 4)
+# includes the toolkit, and when a source file runs over 400 lines.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$raiz"
-pisos=(core surface model analysis inspection navigation shell cli .)
+pisos=(core lanes surface model analysis inspection navigation shell cli .)
 declare -A piso
-piso[core]=1; piso[surface]=2; piso[model]=3
+piso[core]=1; piso[lanes]=2; piso[surface]=2; piso[model]=3
 piso[analysis]=4; piso[inspection]=4; piso[navigation]=4
 piso[shell]=5; piso[cli]=5; piso[.]=6
 
@@ -52,5 +53,10 @@ for d in "${pisos[@]}"; do
   done
   printf '%5s  %-11s %6s %s\n' "${piso[$d]}" "$nombre" "$lineas" "$(echo "$usa" | tr ' ' '\n' | sort | tr '\n' ' ')"
 done
+# Small files, one concern each.
+while read -r lineas f; do
+  [ "$f" = total ] && continue
+  if [ "$lineas" -gt 400 ]; then echo "over 400 lines: $f ($lineas)"; fallos=1; fi
+done < <(git ls-files '*.h' '*.cpp' '*.js' '*.ts' '*.py' '*.sh' | xargs wc -l)
 if [ "$fallos" != 0 ]; then echo "the layout is broken"; exit 1; fi
 echo "no arrow runs back up"

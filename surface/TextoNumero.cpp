@@ -1,21 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextoNumero.h"
 
+#include "NumeroC.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-
-// std::to_chars never looks at the locale: a decimal point and no grouping
-// whatever LANG or LC_NUMERIC say.
-std::string aTexto(double v, std::chars_format forma, int decimales)
-{
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, forma, decimales);
-    return std::string(buf, r.ptr);
-}
 
 std::string recortar(std::string s)
 {
@@ -39,7 +31,7 @@ std::string general(double v, int digitos)
 
     // Round to the significant digits first: the exponent after rounding
     // decides the form (999999999999999.5 becomes 1E+15).
-    const std::string cientifica = aTexto(v, std::chars_format::scientific, digitos - 1);
+    const std::string cientifica = textoCientifico(v, digitos - 1);
     const std::size_t e = cientifica.find('e');
     const int exponente = std::atoi(cientifica.c_str() + e + 1);
 
@@ -49,7 +41,7 @@ std::string general(double v, int digitos)
             exp.insert(0, 1, '0');
         return recortar(cientifica.substr(0, e)) + 'E' + (exponente < 0 ? '-' : '+') + exp;
     }
-    std::string s = recortar(aTexto(v, std::chars_format::fixed, std::max(0, digitos - 1 - exponente)));
+    std::string s = recortar(textoFijo(v, std::max(0, digitos - 1 - exponente)));
     if (s == "-0")
         s = "0";
     return s;

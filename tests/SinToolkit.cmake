@@ -3,11 +3,16 @@
 # "N passed, M failed", built wherever the engine is (another processor, a
 # machine without Qt).
 add_executable(nucleo_bits ${CMAKE_CURRENT_LIST_DIR}/nucleo_bits.cpp)
-target_link_libraries(nucleo_bits PRIVATE velmora_nucleo)
+target_link_libraries(nucleo_bits PRIVATE velmora_lanes)
 target_include_directories(nucleo_bits PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 add_executable(motor_bits ${CMAKE_CURRENT_LIST_DIR}/motor_bits.cpp)
 target_link_libraries(motor_bits PRIVATE velmora_analysis velmora_navigation)
 foreach(prueba nucleo_bits motor_bits)
+  if(EMSCRIPTEN)
+    # One file (Node's own fetch cannot load a WebAssembly beside it), a
+    # heap that may grow; CTest runs it with Node.
+    target_link_options(${prueba} PRIVATE -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+  endif()
   add_test(NAME ${prueba} COMMAND ${prueba})
   if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
     # qemu's arm64 has SVE vectors of 512 bits by default; the instruction

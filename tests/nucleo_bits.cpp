@@ -4,7 +4,7 @@
 // C++ without Qt, so that it runs where only the core is built, as on arm64
 // under emulation; it prints one line per check and "N passed, M failed".
 #include "Campo.h"
-#include "FijosNucleo.h"
+#include "FijosLanes.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // bit for bit; the grey levels; the thread helper's failures.
 #include "Campo.h"
 #include "ErrorEjecucion.h"
-#include "FijosNucleo.h"
+#include "FijosLanes.h"
 #include "Grises.h"
 #include "Hilos.h"
 
@@ -156,7 +156,7 @@ private slots:
                 if (!o.disponible)
                     continue;
                 QVERIFY(usarObjetivoVector(o.id));
-                const double d = campo::errorAproximado();
+                const double d = campo::capacidades().errorSumasAproximadas;
                 campo::Preparado p = campo::preparar(r, a);
                 campo::prepararSumasAproximadas(p);
                 std::vector<float> columna(std::size_t(p.filasPad));
@@ -231,7 +231,7 @@ private slots:
                     ys.push_back(r.ys[std::size_t(filas[i])]);
                 }
                 std::vector<float> sumasSueltas(columnas.size(), -1);
-                campo::sumasPuntos(p, xs.data(), ys.data(), cuantos, sumasSueltas.data());
+                campo::sumasPuntos(p, campo::elegir(p), xs.data(), ys.data(), cuantos, sumasSueltas.data());
                 for (std::size_t i = 0; i < columnas.size(); ++i) {
                     const float esperada = plano[std::size_t(columnas[i]) * std::size_t(r.filas()) + std::size_t(filas[i])];
                     QVERIFY2(mismosBits(&esperada, &sumasSueltas[i], sizeof(float)),

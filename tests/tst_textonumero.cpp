@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Locales.h"
+#include "NumeroC.h"
 #include "TextoNumero.h"
 
 #include <QtTest>
+#include <cstring>
 #include <limits>
+#include <random>
 
 class TstTextoNumero : public QObject
 {
@@ -75,6 +78,49 @@ private slots:
                 QCOMPARE(textoSingle(12345678.0f), std::string("1.234568E+07"));
                 QCOMPARE(textoSingle(-1251.0f), std::string("-1251"));
             }
+        }
+        std::setlocale(LC_ALL, antes.c_str());
+    }
+
+    // The browser's library has no to_chars for doubles; the C library's
+    // formatting takes its place there and must give the same texts, and
+    // read the same texts back.
+    void sinToChars()
+    {
+        const std::string antes = std::setlocale(LC_ALL, nullptr);
+        std::setlocale(LC_ALL, "C");
+        std::mt19937_64 azar(17);
+        std::vector<double> valores = {0.0, -0.0, 1.0, -1.0, 0.5, 100000.0, 1e15, 1e16, 123456789012.0,
+                                       1.99E+30, 4.975E+29, 1.9899999999999998E+32, 5e-324, 1e-5, 0.0001,
+                                       std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
+                                       -std::numeric_limits<double>::infinity(), 3128.0, -2528.0, 49999.0};
+        for (int i = 0; i < 20000; ++i) {
+            double v;
+            const std::uint64_t bits = azar();
+            std::memcpy(&v, &bits, sizeof v);
+            if (std::isfinite(v))
+                valores.push_back(v);
+            valores.push_back(double(std::int64_t(azar() % 20000000) - 10000000) * (i % 3 == 0 ? 1e23 : 1));
+            valores.push_back(double(float(double(azar() % 1000000) / 997)));
+        }
+        for (double v : valores) {
+            QCOMPARE(numeroC_conC::textoExacto(v), textoExacto(v));
+            for (int d : {0, 6, 14})
+                QCOMPARE(numeroC_conC::textoCientifico(v, d), textoCientifico(v, d));
+            if (std::fabs(v) < 1e20)
+                QCOMPARE(numeroC_conC::textoFijo(v, 3), textoFijo(v, 3));
+            double a = 1, b = 2;
+            const std::string t = textoExacto(v);
+            QCOMPARE(numeroC_conC::leerDouble(t, a), leerDouble(t, b));
+            QVERIFY(std::memcmp(&a, &b, sizeof a) == 0);
+        }
+        for (const char *t : {"", "-", "+1", " 1", "1 ", "0x10", "1e", "1e+", ".5", "5.", "-.5e-3", "inf",
+                              "-Infinity", "nan", "1,5", "--1", "1e400", "1e-400", "2e-320", "1.5f", "e5", "00012"}) {
+            double a = 7, b = 7;
+            const bool ca = numeroC_conC::leerDouble(t, a), cb = leerDouble(t, b);
+            QVERIFY2(ca == cb, t);
+            if (ca && !std::isnan(a))
+                QVERIFY2(a == b, t);
         }
         std::setlocale(LC_ALL, antes.c_str());
     }

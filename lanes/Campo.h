@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CampoPlano.h"
 #include "Rejilla.h"
 
 #include <cstdint>
@@ -8,10 +9,11 @@
 #include <string>
 #include <vector>
 
-// The numeric core of both analyses, free of widgets. Each function fills one
-// value per grid point in storage order. The plain path reads like the law,
-// one point at a time, stars in table order; the fast one gives the very
-// same bits using vector lanes and all cores. A non-finite intensity or sum
+// Both analyses' numbers over a grid, by either path. Each function fills
+// one value per grid point in storage order. The plain path (CampoPlano.h)
+// reads like the law, one point at a time, stars in table order; the fast
+// one gives the very same bits using vector lanes and all cores (which of
+// its kernels runs is decided in Eleccion.h). A non-finite intensity or sum
 // is reported as the run-time error the plain path raises.
 
 // Which computation of the sums and winners a run uses; both give the same
@@ -25,12 +27,6 @@ void sumas(Camino camino, const Rejilla &rejilla, const Astros &astros, float *s
 // Index of the star with the greatest intensity, the lower index on a tie,
 // compared in single precision; -1 where there is no star.
 void ganadores(Camino camino, const Rejilla &rejilla, const Astros &astros, std::int32_t *ganadores);
-
-// At one point (x, y): the sum of the pulls with the very steps of the map,
-// and the star that pulls hardest (the lower index on a tie, -1 without
-// stars), as the regions decide. A distance of 0 raises the run-time error.
-float sumaEnPunto(float x, float y, const Astros &astros);
-std::int32_t ganadorEnPunto(float x, float y, const Astros &astros);
 
 // The same, column by column: alListo(c) is called on the caller's thread
 // for c = 0, 1, 2, ... in order, as soon as column c's values are in place,

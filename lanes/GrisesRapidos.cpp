@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GrisesRapidos.h"
 
-#include "CampoLanes.h"
+#include "Eleccion.h"
 #include "Grises.h"
 #include "Hilos.h"
+#include "Lanes.h"
+#include "Preparado.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -35,7 +37,8 @@ struct Puntos
 
 // The exact sums of the points, over all cores: a column with many of them
 // whole, the rest point by point.
-std::vector<float> sumasExactas(const Preparado &p, const Rejilla &rejilla, const Puntos &puntos)
+std::vector<float> sumasExactas(const Preparado &p, const Eleccion &e, const Rejilla &rejilla,
+                                const Puntos &puntos)
 {
     std::vector<float> exactas(puntos.size());
     std::vector<std::pair<std::size_t, std::size_t>> llenas; // [desde, hasta) of one column
@@ -78,7 +81,7 @@ std::vector<float> sumasExactas(const Preparado &p, const Rejilla &rejilla, cons
                 const auto [desde, hasta] = llenas[std::size_t(i)];
                 const std::size_t c = std::size_t(puntos.columnas[desde]);
                 sumas.resize(std::size_t(p.filasPad));
-                sumasColumna(p, p.dx2.data() + c * std::size_t(p.n), sumas.data());
+                sumasColumna(p, e, p.dx2.data() + c * std::size_t(p.n), sumas.data());
                 for (std::size_t j = desde; j < hasta; ++j)
                     exactas[j] = sumas[std::size_t(puntos.filas[j])];
                 return;
@@ -86,12 +89,28 @@ std::vector<float> sumasExactas(const Preparado &p, const Rejilla &rejilla, cons
             const std::size_t desde = std::size_t(i - int(llenas.size())) * trozo;
             const std::size_t cuantos = std::min(trozo, sueltos.size() - desde);
             sumas.resize(cuantos);
-            sumasPuntos(p, xs.data() + desde, ys.data() + desde, int(cuantos), sumas.data());
+            sumasPuntos(p, e, xs.data() + desde, ys.data() + desde, int(cuantos), sumas.data());
             for (std::size_t t = 0; t < cuantos && desde + t < cuantosSueltos; ++t)
                 exactas[dondeSueltos[desde + t]] = sumas[t];
         },
         {});
     return exactas;
+}
+
+// A double's bits and back (std::bit_cast is not in every library the
+// engine is built with).
+std::uint64_t bitsDe(double v)
+{
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+double doubleDe(std::uint64_t b)
+{
+    double v;
+    std::memcpy(&v, &b, sizeof v);
+    return v;
 }
 
 // The last double of [desde, hasta] (both positive) where sigue holds, given
@@ -102,34 +121,31 @@ double ultimoQue(double desde, double hasta, const Predicado &sigue)
 {
     if (sigue(hasta))
         return hasta;
-    std::uint64_t si = std::bit_cast<std::uint64_t>(desde), no = std::bit_cast<std::uint64_t>(hasta);
+    std::uint64_t si = bitsDe(desde), no = bitsDe(hasta);
     while (no - si > 1) {
         const std::uint64_t medio = si + (no - si) / 2;
-        (sigue(std::bit_cast<double>(medio)) ? si : no) = medio;
+        (sigue(doubleDe(medio)) ? si : no) = medio;
     }
-    return std::bit_cast<double>(si);
+    return doubleDe(si);
 }
 
 } // namespace
 
 bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *grises, const AlListo &alListo)
 {
-    const double d = errorAproximado();
-    if (d == 0)
-        return false;
     TablasPrestadas prestadas;
     Preparado &p = *prestadas;
     preparar(p, rejilla, astros);
+    const Eleccion eleccion = elegir(p);
     const int n = p.n;
     const int filas = p.filas;
     const int columnas = rejilla.columnas();
     const std::size_t puntos = std::size_t(filas) * std::size_t(columnas);
-    // The approximate sum lies within E of the exact one: d for each pull,
-    // and n - 1 roundings in singles for each of the two sums.
-    const double E = d + 2.2 * double(n) * 0x1p-24;
-    if (!p.aproximable || puntos == 0 || E > 0x1p-8 || !(double(n) * p.pullMax * 1500 <= 0x1p120))
+    if (!eleccion.grisesPorCotas || puntos == 0)
         return false;
     prepararSumasAproximadas(p);
+    // The approximate sum lies within E of the exact one (see Eleccion.cpp).
+    const double E = eleccion.errorSumas;
 
     // The approximate sums, and each column's largest and smallest.
     std::vector<float> aproximada(puntos);
@@ -164,7 +180,7 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
             for (int r = 0; r < filas; ++r)
                 if (dudaExtremo(aproximada[std::size_t(c) * std::size_t(filas) + std::size_t(r)]))
                     extremos.poner(c, r);
-    const std::vector<float> sumasExtremos = sumasExactas(p, rejilla, extremos);
+    const std::vector<float> sumasExtremos = sumasExactas(p, eleccion, rejilla, extremos);
     float maximo = 0, minimo = 1;
     for (float s : sumasExtremos) {
         if (s > maximo)
@@ -220,7 +236,7 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
             }
             dudosos.poner(c, r);
         }
-    const std::vector<float> sumasDudosos = sumasExactas(p, rejilla, dudosos);
+    const std::vector<float> sumasDudosos = sumasExactas(p, eleccion, rejilla, dudosos);
 
     // The known sums' levels, in storage order, as nivelesGris gives them
     // (and its errors, on the first point that raises one, if the scale is

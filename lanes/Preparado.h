@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the fast path's lanes share: the tables made once per run and the
-// per-column kernels of each instruction set. Internal to the numeric core.
+// The tables the fast path's lanes read, made once per run. Internal to the
+// fast path; Campo.h is the interface.
 
-#include "Campo.h"
+#include "Rejilla.h"
 
 #include <cstdint>
 #include <utility>
@@ -12,6 +12,9 @@
 
 namespace campo {
 
+// Every field is made anew by preparar (the approximate pulls' and the
+// pruning's tables emptied, until their own preparar* fills them): nothing of
+// an earlier run is ever read.
 struct Preparado
 {
     int n = 0;
@@ -25,14 +28,14 @@ struct Preparado
     bool finito = true;        // no difference overflowed single precision
     bool sinDivisor = false;   // every r^2 lies where the root may leave the divider
     bool sinDivision = false;  // every pull lies where the division may leave it too
+    bool aproximable = false;  // every s, mG and pull well inside the normal singles
+    double pullMax = 0;        // a bound of every pull (with sinDivision)
     // For the approximate pulls (prepararAproximado):
-    std::vector<float> dy2f;   // dy2 rounded to single
+    std::vector<float> dy2f;       // dy2 rounded to single
     std::vector<float> inversaMGf; // 1 / masaG rounded to single
     // For the map's approximate sums (prepararSumasAproximadas): dy2f times
     // inversaMGf, in singles.
     std::vector<float> dy2fEscalada;
-    bool aproximable = false;  // every s, mG and pull well inside the normal singles
-    double pullMax = 0;        // a bound of every pull (with sinDivision)
     // For the winners' pruning (prepararPoda): the stars padded to nPad, and
     // for each block of rows (altoBloquePoda) and star the smallest and
     // largest dy2f of the block's rows (bloque * nPad + k).
@@ -64,7 +67,7 @@ private:
     Preparado m_p;
 };
 
-// Adds what the approximate pulls need.
+// Adds what the approximate pulls need (where the table is aproximable).
 void prepararAproximado(Preparado &p);
 // Adds what the map's approximate sums need.
 void prepararSumasAproximadas(Preparado &p);
@@ -86,30 +89,5 @@ inline const float *dy2fDe(const Preparado &p, int k, int r0)
 {
     return &p.dy2f[std::size_t(k) * p.filasPad + r0];
 }
-
-// One column on the best (or forced) instruction set: sums (out), or winners
-// (out) with the sum of all pulls (control, finite exactly when every pull
-// is; left at 0 by the approximate pulls, which prepararPoda allows); rows
-// padded to filasPad, a multiple of twice lanesDouble() (the singles of one
-// vector).
-void sumasColumna(const Preparado &p, const double *dx2, float *out);
-void ganadoresColumna(const Preparado &p, const double *dx2, std::int32_t *out, float *control);
-// Sums at scattered points (xs[i], ys[i]), singles widened, for a count of
-// points that is a multiple of lanesDouble().
-void sumasPuntos(const Preparado &p, const double *xs, const double *ys, int puntos, float *out);
-// Sums over the stars of approximate pulls in singles (needs
-// prepararSumasAproximadas and p.aproximable), and the bound d of one
-// approximate pull's relative error on this instruction set; 0 where there
-// are none.
-void sumasAproximadas(const Preparado &p, const double *dx2, float *out);
-double errorAproximado();
-// |single(v - fijo)|^2 for a run of coordinates v (the sign of a difference
-// does not change its rounding); false if one overflowed the singles.
-bool cuadrados(const float *varios, int n, float fijo, double *destino);
-// For prepararPoda: the smallest and largest dy2f of each block of alto
-// rows, star by star, at bloque * nPad + k.
-void cotasPoda(const Preparado &p, int alto, float *menores, float *mayores);
-// Doubles in one vector of the instruction set in use.
-int lanesDouble();
 
 } // namespace campo

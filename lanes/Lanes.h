@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The fast path's kernels, compiled for every instruction set of the
+// architecture (Lanes.cpp) and run on the one in use: the best this
+// processor has, or the one forced. Internal to the fast path.
+
+#include "Eleccion.h"
+#include "Preparado.h"
+
+#include <cstdint>
+
+namespace campo {
+
+// What the instruction set in use offers (see Eleccion.h).
+Capacidades capacidades();
+
+// One column's padded rows (filasPad, a multiple of twice lanesDouble()):
+// its exact sums (out), or its winners (out) with the sum of all pulls
+// (control: finite exactly when every pull is; left at 0 by the
+// approximate winners, which need no check), by the kernels e chose.
+void sumasColumna(const Preparado &p, const Eleccion &e, const double *dx2, float *out);
+void ganadoresColumna(const Preparado &p, const Eleccion &e, const double *dx2, std::int32_t *out,
+                      float *control);
+// Exact sums at scattered points (xs[i], ys[i]), singles widened, for a count
+// of points that is a multiple of lanesDouble().
+void sumasPuntos(const Preparado &p, const Eleccion &e, const double *xs, const double *ys, int puntos,
+                 float *out);
+// Sums over the stars of approximate pulls in singles, within the set's
+// errorSumasAproximadas of the exact ones (needs prepararSumasAproximadas,
+// an aproximable table and a set that has them).
+void sumasAproximadas(const Preparado &p, const double *dx2, float *out);
+
+// |single(v - fijo)|^2 for a run of coordinates v (the sign of a difference
+// does not change its rounding); false if one overflowed the singles.
+bool cuadrados(const float *varios, int n, float fijo, double *destino);
+// For prepararPoda: the smallest and largest dy2f of each block of alto
+// rows, star by star, at bloque * nPad + k.
+void cotasPoda(const Preparado &p, int alto, float *menores, float *mayores);
+// Doubles in one vector of the instruction set in use.
+int lanesDouble();
+
+} // namespace campo
