@@ -7,9 +7,8 @@
 
 namespace Herramienta {
 
-// Grid step and progress maximum of the field regions on the laid-out
-// surface: 126 columns x 102 rows.
-inline constexpr float kPasoCampos = 50;
+// Progress maximum of the field regions on the laid-out surface (their grid
+// step kPasoCampos): 126 columns x 102 rows.
 inline constexpr std::int32_t kPuntosCampos = 12852;
 
 // Paints every point of the 50-unit grid in the palette colour of the star

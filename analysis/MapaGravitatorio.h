@@ -11,9 +11,9 @@ class TablaEstrellas;
 
 namespace Herramienta {
 
-// Grid step and progress maximum of the map on the laid-out surface: 251
-// columns x 203 rows. The buffers hold one entry more than that grid.
-inline constexpr float kPasoMapa = 25;
+// Progress maximum of the map on the laid-out surface (its grid step
+// kPasoMapa): 251 columns x 203 rows. The buffers hold one entry more than
+// that grid.
 inline constexpr std::int32_t kPuntosMapa = 50953;
 inline constexpr int kCapacidadMapa = 50954;
 

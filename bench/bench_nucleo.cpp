@@ -13,14 +13,13 @@
 
 namespace {
 
-// The laid-out surface in twips and the grid steps of the map and regions.
-constexpr float kAncho = 6255, kAlto = 5055;
-constexpr float kPasoMapa = 25, kPasoCampos = 50;
+using Herramienta::kPasoCampos;
+using Herramienta::kPasoMapa;
 
 void BM_SumasPlano(benchmark::State &st)
 {
     const Astros a = astrosDeSemilla(int(st.range(0)), 12345 + std::uint64_t(st.range(0)));
-    const Rejilla r = Rejilla::crear(kAncho, kAlto, kPasoMapa);
+    const Rejilla r = Rejilla::delCampo(kPasoMapa);
     std::vector<float> s(std::size_t(r.puntos()));
     for (auto _ : st)
         sumas(Camino::Plano, r, a, s.data());
@@ -47,7 +46,7 @@ void BM_SumasRapido(benchmark::State &st)
     const Astros a = astrosDeSemilla(int(st.range(0)), 12345 + std::uint64_t(st.range(0)));
     if (!usarAncho(st))
         return;
-    const Rejilla r = Rejilla::crear(kAncho, kAlto, kPasoMapa);
+    const Rejilla r = Rejilla::delCampo(kPasoMapa);
     std::vector<float> s(std::size_t(r.puntos()));
     for (auto _ : st)
         sumas(Camino::Rapido, r, a, s.data());
@@ -59,7 +58,7 @@ void BM_SumasRapido(benchmark::State &st)
 void BM_NivelesGris(benchmark::State &st)
 {
     const Astros a = astrosDeSemilla(int(st.range(0)), 12345 + std::uint64_t(st.range(0)));
-    const Rejilla r = Rejilla::crear(kAncho, kAlto, kPasoMapa);
+    const Rejilla r = Rejilla::delCampo(kPasoMapa);
     std::vector<float> s(std::size_t(r.puntos()));
     sumas(Camino::Rapido, r, a, s.data());
     const float maximo = *std::max_element(s.begin(), s.end());
@@ -71,7 +70,7 @@ void BM_NivelesGris(benchmark::State &st)
 void BM_GanadoresPlano(benchmark::State &st)
 {
     const Astros a = astrosDeSemilla(int(st.range(0)), 12345 + std::uint64_t(st.range(0)));
-    const Rejilla r = Rejilla::crear(kAncho, kAlto, kPasoCampos);
+    const Rejilla r = Rejilla::delCampo(kPasoCampos);
     std::vector<std::int32_t> g(std::size_t(r.puntos()));
     for (auto _ : st)
         ganadores(Camino::Plano, r, a, g.data());
@@ -82,7 +81,7 @@ void BM_GanadoresRapido(benchmark::State &st)
     const Astros a = astrosDeSemilla(int(st.range(0)), 12345 + std::uint64_t(st.range(0)));
     if (!usarAncho(st))
         return;
-    const Rejilla r = Rejilla::crear(kAncho, kAlto, kPasoCampos);
+    const Rejilla r = Rejilla::delCampo(kPasoCampos);
     std::vector<std::int32_t> g(std::size_t(r.puntos()));
     for (auto _ : st)
         ganadores(Camino::Rapido, r, a, g.data());
@@ -98,7 +97,7 @@ void BM_MapaGrises(benchmark::State &st)
     const Astros a = astrosDeSemilla(int(st.range(0)), 12345 + std::uint64_t(st.range(0)));
     if (!usarAncho(st))
         return;
-    const Rejilla r = Rejilla::crear(kAncho, kAlto, kPasoMapa);
+    const Rejilla r = Rejilla::delCampo(kPasoMapa);
     std::vector<std::int16_t> g(std::size_t(r.puntos()));
     std::vector<float> s(g.size());
     for (auto _ : st) {
@@ -120,7 +119,7 @@ void BM_SumasAproximadas(benchmark::State &st)
     const Astros a = astrosDeSemilla(int(st.range(0)), 12345 + std::uint64_t(st.range(0)));
     if (!usarAncho(st))
         return;
-    const Rejilla r = Rejilla::crear(kAncho, kAlto, kPasoMapa);
+    const Rejilla r = Rejilla::delCampo(kPasoMapa);
     campo::Preparado p = campo::preparar(r, a);
     campo::prepararSumasAproximadas(p);
     if (!p.aproximable || campo::capacidades().errorSumasAproximadas == 0) {

@@ -7,6 +7,7 @@
 #include "Cuentas.h"
 #include "DibujarCampos.h"
 #include "EspacioWidget.h"
+#include "Fuentes.h"
 #include "Herramienta.h"
 #include "IconoCamara.h"
 #include "IconoPrograma.h"
@@ -35,46 +36,7 @@ const QString fmrInicial::kAviso = QStringLiteral(
 const QString fmrInicial::kNombreFoto = QStringLiteral("Img.bmp");
 
 namespace {
-
 constexpr int kTwips = Superficie::kTwipsPorPixel;
-
-// "MS Sans Serif" 8.25 pt stands in as Liberation Sans of 10 pixels: a wider
-// face, so one pixel smaller keeps every caption inside its box.
-QFont fuenteSansSerif(bool negrita = false, bool cursiva = false, bool subrayada = false)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(10);
-    f.setBold(negrita);
-    f.setItalic(cursiva);
-    f.setUnderline(subrayada);
-    return f;
-}
-
-// Text boxes and lists paint their inside with the base colours.
-void colorearCaja(QWidget *w, const QColor &fondo, const QColor &texto)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, fondo);
-    p.setColor(QPalette::Text, texto);
-    w->setPalette(p);
-}
-
-QLabel *etiqueta(const QString &texto, QWidget *padre)
-{
-    auto *l = new QLabel(texto, padre);
-    l->setWordWrap(true); // labels wrap at word boundaries inside their box
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-}
-
-// Where a control sits, in twips, and its tab index (-1: takes no focus).
-struct Colocacion
-{
-    QWidget *control;
-    int left, top, width, height;
-    int tab;
-};
-
 } // namespace
 
 fmrInicial::fmrInicial(QWidget *parent) : fmrInicial(CampoInicial(), parent) {}
@@ -109,126 +71,6 @@ fmrInicial::~fmrInicial() = default;
 PantallaProgreso &fmrInicial::progreso()
 {
     return *m_progreso;
-}
-
-void fmrInicial::crearControles()
-{
-    // Made in the window's definition order, which is also their stacking
-    // order where boxes overlap. Every control is a child of the window.
-    txttanto = new CajaTexto(this);
-    txttanto->setFrame(false);
-    txttanto->setReadOnly(true); // a display: typing into it would only blur it
-    txttanto->setFont(fuenteSansSerif(true));
-    colorearCaja(txttanto, ColoresSistema::menu, ColoresSistema::textoVentana);
-
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-
-    cmdMapa = new BotonComando(QStringLiteral("Mapa Gravitatorio"), this);
-    cmdMapa->setToolTip(QStringLiteral("Muestra la intensidad de las cuencas gravitorias"));
-
-    Picture1 = new IconoCamara(this);
-    Picture1->setToolTip(QStringLiteral("Tomar Fotografía"));
-    colorear(Picture1, ColoresSistema::menu, ColoresSistema::textoVentana);
-
-    cmdcampos = new BotonComando(QStringLiteral("Dibujar Campos"), this);
-    cmdcampos->setToolTip(QStringLiteral("Dibuja los campos gravitatorios de los cuerpos"));
-
-    Combo1 = new SelectorCuenta(this);
-    for (const Cuenta &c : kCuentas)
-        Combo1->addItem(QString::fromLatin1(c.texto));
-    Combo1->setCurrentIndex(kCuentaInicial);
-
-    lstaestellas = new ListaEstrellasWidget(this);
-    colorearCaja(lstaestellas, QColor(255, 224, 192), ColoresSistema::textoVentana);
-
-    cmdMasiva = new BotonComando(QStringLiteral("Busc.-Masiva"), this);
-    cmdMasiva->setToolTip(QStringLiteral("Busca la Estrella más masiva"));
-
-    Espacio = new EspacioWidget(m_superficie, this);
-
-    lblPizarra = etiqueta(kAviso, this);
-    lblPizarra->setFrameStyle(QFrame::Box | QFrame::Plain);
-    colorear(lblPizarra, QColor(0, 64, 0), ColoresSistema::resalte3D);
-    lblPizarra->hide();
-
-    // The data labels, in index order; "Posición X:" and "Nº:" carry accents.
-    const char *const textosDatos[6] = {"Posición X:", "Y :", "Masa", "Color :", "Velocidad :", "Nº:"};
-    auto dato = [&](int i) {
-        QLabel *l = etiqueta(QString::fromUtf8(textosDatos[i]), this);
-        l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        l->setFont(fuenteSansSerif(true, true));
-        colorear(l, QColor(255, 192, 128), ColoresSistema::textoVentana);
-        lbldatos[std::size_t(i)] = l;
-    };
-    dato(5);
-    Label2 = etiqueta(QStringLiteral("Nº Estrellas"), this);
-    Label2->setFont(fuenteSansSerif(false, false, true));
-    QPalette p2 = Label2->palette();
-    p2.setColor(QPalette::WindowText, ColoresSistema::fondoSeleccionado);
-    Label2->setPalette(p2);
-    for (int i : {4, 3, 2, 1})
-        dato(i);
-    Label1 = etiqueta(QStringLiteral("Seleccionar Estrella"), this);
-    QPalette p1 = Label1->palette();
-    p1.setColor(QPalette::WindowText, ColoresSistema::textoVentana);
-    Label1->setPalette(p1);
-    dato(0);
-    lbldatos[2]->setToolTip(QStringLiteral("\"Masa de Sol \" ~=  1.99E+30"));
-
-    // The layout table: place in twips and tab index of every control.
-    const Colocacion colocaciones[] = {
-        {txttanto, 6480, 3480, 2055, 285, 17},    {ProgressBar1, 6480, 3840, 2055, 135, -1},
-        {cmdMapa, 6480, 1560, 1455, 255, 14},     {Picture1, 8040, 1080, 270, 270, 13},
-        {cmdcampos, 6480, 1320, 1455, 255, 11},   {Combo1, 9000, 720, 855, 315, 9},
-        {lstaestellas, 8640, 1320, 1335, 3570, 4}, {cmdMasiva, 6480, 1080, 1455, 255, 1},
-        {Espacio, 120, 0, 6255, 5055, 0},        {lblPizarra, 6480, 1920, 2085, 1455, -1},
-        {lbldatos[5], 9000, 240, 855, 255, -1},   {Label2, 9000, 480, 855, 255, -1},
-        {lbldatos[4], 6360, 720, 2295, 255, -1},  {lbldatos[3], 9120, 0, 735, 255, -1},
-        {lbldatos[2], 6360, 240, 2535, 495, -1},  {lbldatos[1], 8160, 0, 975, 255, -1},
-        {Label1, 8520, 1080, 1395, 195, -1},      {lbldatos[0], 6360, 0, 1815, 255, -1},
-    };
-    std::vector<Colocacion> orden;
-    for (const Colocacion &c : colocaciones) {
-        if (c.control == Espacio)
-            Espacio->move(c.left / kTwips, c.top / kTwips); // sized by its image
-        else
-            c.control->setGeometry(c.left / kTwips, c.top / kTwips, c.width / kTwips, c.height / kTwips);
-        if (c.tab < 0)
-            c.control->setFocusPolicy(Qt::NoFocus);
-        else
-            orden.push_back(c);
-    }
-    // Focus moves in ascending tab index, and starts at the lowest.
-    std::sort(orden.begin(), orden.end(), [](const Colocacion &a, const Colocacion &b) { return a.tab < b.tab; });
-    for (std::size_t i = 1; i < orden.size(); ++i)
-        setTabOrder(orden[i - 1].control, orden[i].control);
-    orden.front().control->setFocus(Qt::OtherFocusReason);
-
-    // What a screen reader says of the controls whose look says it.
-    lstaestellas->setAccessibleName(QStringLiteral("Seleccionar Estrella"));
-    Label2->setBuddy(Combo1);
-    Combo1->setAccessibleName(QStringLiteral("Nº Estrellas"));
-    ProgressBar1->setAccessibleName(QStringLiteral("Progreso del cálculo"));
-    txttanto->setAccessibleName(QStringLiteral("Porcentaje realizado"));
-    Espacio->setAccessibleName(QStringLiteral("Espacio"));
-    Espacio->setLectura([this](float x, float y) { return textoLectura(estrellas, x, y); });
-
-    // The events the program handles; no other.
-    connect(Combo1, &SelectorCuenta::Click, this, [this] { Combo1_Click(); });
-    connect(cmdMapa, &QPushButton::clicked, this, [this] { cmdMapa_Click(); });
-    connect(cmdcampos, &QPushButton::clicked, this, [this] { cmdcampos_Click(); });
-    connect(cmdMasiva, &QPushButton::clicked, this, [this] { cmdMasiva_Click(); });
-    connect(lstaestellas, &ListaEstrellasWidget::Click, this, [this] { lstaestellas_Click(); });
-    connect(Picture1, &IconoCamara::clicked, this, [this] { Picture1_Click(); });
-    connect(Espacio, &EspacioWidget::MouseDown, this, &fmrInicial::Espacio_MouseDown);
-    connect(Espacio, &EspacioWidget::MouseUp, this, &fmrInicial::Espacio_MouseUp);
-    // And the keys.
-    connect(Espacio, &EspacioWidget::pideZoomAlCentro, this, &fmrInicial::zoomAlCentro);
-    connect(Espacio, &EspacioWidget::desplazar, this, &fmrInicial::desplazarVista);
-
 }
 
 template <typename F>

@@ -4,6 +4,7 @@
 #include "Color.h"
 #include "Escala.h"
 #include "Imagen.h"
+#include "Rejilla.h"
 
 #include <array>
 #include <functional>
@@ -26,8 +27,8 @@ class Superficie
 {
 public:
     // Outer size in twips as laid out; 15 twips make one pixel.
-    static constexpr int kAnchoTwips = 6255;
-    static constexpr int kAltoTwips = 5055;
+    static constexpr int kAnchoTwips = int(kAnchoTwipsCampo);
+    static constexpr int kAltoTwips = int(kAltoTwipsCampo);
     static constexpr int kTwipsPorPixel = 15;
     static constexpr int kAnchoPixels = kAnchoTwips / kTwipsPorPixel; // 417
     static constexpr int kAltoPixels = kAltoTwips / kTwipsPorPixel;   // 337

@@ -5,6 +5,7 @@
 // plain path's values.
 
 #include "FijosNucleo.h"
+#include "FijosSemilla.h"
 #include "GrisesRapidos.h"
 #include "Lanes.h"
 #include "Preparado.h"

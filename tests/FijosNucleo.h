@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CampoPlano.h"
+#include "FijosSemilla.h"
 #include "Grises.h"
 #include "Intensidad.h"
 #include "Rejilla.h"
@@ -12,30 +13,6 @@
 #include <cstring>
 #include <random>
 #include <vector>
-
-// The stars of a seeded field as the analyses read them, made without the
-// model: the same generator and the same formulas as the star maker of the
-// laid-out surface, so a seed gives the very field the scene reset makes
-// (a test of the scene holds the two together).
-inline Astros astrosDeSemilla(int n, std::uint64_t semilla)
-{
-    std::mt19937_64 motor(semilla);
-    auto sacar = [&] { return double(float(motor() >> 40) * (1.0f / 16777216.0f)); };
-    const double W = 6255, H = 5055;
-    Astros a;
-    for (int k = 0; k < n; ++k) {
-        const double masa = std::floor((1.99E+32 - 1.99E+30 / 4 + 1) * sacar() + 1.99E+30 / 4);
-        const short color = short(std::floor(sacar() * 16));
-        const float x = float(std::floor((W / 2 + W / 2 + 1) * sacar() - W / 2));
-        const float y = float(std::floor((H / 2 + H / 2 + 1) * sacar() - H / 2));
-        sacar(); // the speed
-        a.x.push_back(x);
-        a.y.push_back(y);
-        a.m.push_back(float(masa));
-        a.color.push_back(color);
-    }
-    return a;
-}
 
 // Stars whose pulls tie or nearly tie at many points, among ordinary ones:
 // twins at one place with one mass (the first in the table wins), twins

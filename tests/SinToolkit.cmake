@@ -3,7 +3,7 @@
 # "N passed, M failed", built wherever the engine is (another processor, a
 # machine without Qt).
 add_executable(nucleo_bits ${CMAKE_CURRENT_LIST_DIR}/nucleo_bits.cpp)
-target_link_libraries(nucleo_bits PRIVATE velmora_lanes)
+target_link_libraries(nucleo_bits PRIVATE velmora_lanes velmora_model)
 target_include_directories(nucleo_bits PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 add_executable(motor_bits ${CMAKE_CURRENT_LIST_DIR}/motor_bits.cpp)
 target_link_libraries(motor_bits PRIVATE velmora_analysis velmora_navigation)

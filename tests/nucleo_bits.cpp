@@ -34,7 +34,7 @@ struct Caso
 
 Caso caso(const std::string &nombre, const Astros &a, float paso)
 {
-    Caso c{nombre + " step " + std::to_string(int(paso)), a, Rejilla::crear(6255, 5055, paso), {}, {}};
+    Caso c{nombre + " step " + std::to_string(int(paso)), a, Rejilla::delCampo(paso), {}, {}};
     c.sumas.assign(std::size_t(c.rejilla.puntos()), 0.0f);
     c.ganadores.assign(c.sumas.size(), 0);
     sumas(Camino::Plano, c.rejilla, a, c.sumas.data());
@@ -104,7 +104,7 @@ int main()
         // The map's levels without every exact sum (or, where there are no
         // approximate pulls, declined without a word).
         for (const auto &[nombre, a] : campos)
-            anotar(compararGrisesRapidos(Rejilla::crear(6255, 5055, 25), a) != 0,
+            anotar(compararGrisesRapidos(Rejilla::delCampo(Herramienta::kPasoMapa), a) != 0,
                    objetivoVectorActual() + " map levels " + nombre);
         usarObjetivoVector(0);
     }

@@ -68,7 +68,7 @@ private slots:
 
         // The grid point of the largest sum is black; weak points are white.
         const Astros a = leerAstros(e.estrellas);
-        const Rejilla r = Rejilla::crear(6255, 5055, kPasoMapa);
+        const Rejilla r = Rejilla::delCampo(kPasoMapa);
         std::vector<float> S(std::size_t(r.puntos()));
         sumas(Camino::Plano, r, a, S.data());
         const auto imax = std::max_element(S.begin(), S.end()) - S.begin();
@@ -100,7 +100,7 @@ private slots:
         MapaGravitatorio(e.espacio, e.estrellas, contador, ind);
         // Every grid point inside the zoomed view shows the grey it has in
         // the full view; every other pixel is the white background.
-        const Rejilla r = Rejilla::crear(6255, 5055, kPasoMapa);
+        const Rejilla r = Rejilla::delCampo(kPasoMapa);
         Imagen esperada(Superficie::kAnchoPixels, Superficie::kAltoPixels, colorDe(255, 255, 255));
         int dentro = 0;
         for (float x : r.xs)
@@ -144,7 +144,7 @@ private slots:
         // the grid points, and the grid points take the winners' colours.
         QCOMPARE(e.espacio.BackColor(), ColorPaleta(0));
         const Astros a = leerAstros(e.estrellas);
-        const Rejilla r = Rejilla::crear(6255, 5055, kPasoCampos);
+        const Rejilla r = Rejilla::delCampo(kPasoCampos);
         std::vector<std::int32_t> g(std::size_t(r.puntos()));
         ganadores(Camino::Plano, r, a, g.data());
         Imagen esperada = antes;
@@ -167,7 +167,7 @@ private slots:
         IndicadorRegistro ind;
         std::int32_t contador = 0;
         DibujarCampos(s, t, contador, ind);
-        const Rejilla r = Rejilla::crear(6255, 5055, kPasoCampos);
+        const Rejilla r = Rejilla::delCampo(kPasoCampos);
         for (float x : r.xs)
             for (float y : r.ys) {
                 const QPoint p = enPixel(s, x, y);

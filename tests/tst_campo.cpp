@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The numeric core's sums and winners: the fast path against the plain one,
-// bit for bit; the grey levels; the thread helper's failures.
+// The sums and winners: the fast path against the plain one, bit for bit, at
+// every instruction set; the run-time errors; the thread helper's failures.
 #include "Campo.h"
 #include "ErrorEjecucion.h"
 #include "FijosLanes.h"
@@ -19,8 +19,8 @@ using namespace Herramienta;
 namespace {
 
 // Grid steps of the map and of the regions.
-constexpr float kPasoMapa = 25;
-constexpr float kPasoCampos = 50;
+using Herramienta::kPasoMapa;
+using Herramienta::kPasoCampos;
 
 
 
@@ -54,6 +54,14 @@ class TstCampo : public QObject
     Q_OBJECT
 
 private slots:
+    // A check that fails leaves no instruction set forced and no failure
+    // simulated for the next test.
+    void cleanup()
+    {
+        usarObjetivoVector(0);
+        pruebas::simularFalloHilos(pruebas::FalloHilos::Ninguno);
+    }
+
     void rapidoIgualQuePlano_data()
     {
         QTest::addColumn<int>("n");
@@ -71,7 +79,7 @@ private slots:
         QFETCH(int, semilla);
         const Astros a = astrosDeSemilla(n, std::uint64_t(semilla));
         for (float paso : {kPasoMapa, kPasoCampos}) {
-            compararCaminos(Rejilla::crear(6255, 5055, paso), a);
+            compararCaminos(Rejilla::delCampo(paso), a);
             if (QTest::currentTestFailed())
                 return;
         }
@@ -83,7 +91,7 @@ private slots:
     {
         for (const Astros &a : {astrosEmpatados(), astrosCasiEmpatados(), astrosEspejoEnBloque()})
             for (float paso : {kPasoMapa, kPasoCampos, 10.0f}) {
-                compararCaminos(Rejilla::crear(6255, 5055, paso), a);
+                compararCaminos(Rejilla::delCampo(paso), a);
                 if (QTest::currentTestFailed())
                     return;
             }
@@ -142,40 +150,6 @@ private slots:
         }
     }
 
-    // The approximate sums lie within the bound the map's levels rely on,
-    // at every point, for every instruction set that has them: few stars
-    // (where one pull's error counts most) and many.
-    void sumasAproximadasDentroDeLaCota()
-    {
-        for (int n : {1, 2, 5, 37, 500}) {
-            const Astros a = n == 37 ? astrosCasiEmpatados() : astrosDeSemilla(n, std::uint64_t(n) + 40);
-            const Rejilla r = Rejilla::crear(6255, 5055, kPasoMapa);
-            std::vector<float> exacta(std::size_t(r.puntos()));
-            sumas(Camino::Plano, r, a, exacta.data());
-            for (const ObjetivoVector &o : objetivosVector()) {
-                if (!o.disponible)
-                    continue;
-                QVERIFY(usarObjetivoVector(o.id));
-                const double d = campo::capacidades().errorSumasAproximadas;
-                campo::Preparado p = campo::preparar(r, a);
-                campo::prepararSumasAproximadas(p);
-                std::vector<float> columna(std::size_t(p.filasPad));
-                double peor = 0;
-                if (d > 0 && p.aproximable)
-                    for (int c = 0; c < r.columnas(); ++c) {
-                        campo::sumasAproximadas(p, p.dx2.data() + std::size_t(c) * std::size_t(p.n), columna.data());
-                        for (int f = 0; f < r.filas(); ++f) {
-                            const double e = double(exacta[std::size_t(c) * std::size_t(r.filas()) + std::size_t(f)]);
-                            peor = std::max(peor, std::fabs(double(columna[std::size_t(f)]) / e - 1));
-                        }
-                    }
-                usarObjetivoVector(0);
-                const double cota = d + 2.2 * double(a.cuenta()) * 0x1p-24;
-                QVERIFY2(peor <= cota, qPrintable(QString("%1, %2 stars: %3 > %4").arg(o.nombre.c_str()).arg(a.cuenta()).arg(peor).arg(cota)));
-            }
-        }
-    }
-
     // The exact sums at scattered points (a point a lane: columns and rows
     // in any order, repeated, the first and last of the grid) are the plain
     // sums there, at every instruction set, on tables that take each way to
@@ -193,7 +167,7 @@ private slots:
     {
         QFETCH(int, caso);
         Astros a = caso == 1 ? astrosEmpatados() : caso == 2 ? astrosCasiEmpatados() : astrosDeSemilla(500, 6);
-        Rejilla r = Rejilla::crear(6255, 5055, kPasoMapa);
+        Rejilla r = Rejilla::delCampo(kPasoMapa);
         if (caso == 3) {
             // A light star a hair from a grid point: r^2 = 1e-40 there, out
             // of the fast modes' range.
@@ -242,75 +216,6 @@ private slots:
         }
     }
 
-    // The map's grey levels found without every exact sum are those of the
-    // exact sums, at every instruction set, on tables of every kind: seeded
-    // fields, ties and near ties, free positions, views zoomed in and out,
-    // sums below 1 (where the smallest sum counts), a scale of no width.
-    void grisesRapidosComoExactos_data()
-    {
-        QTest::addColumn<int>("caso");
-        QTest::addRow("seeded 500") << 0;
-        QTest::addRow("seeded 37") << 1;
-        QTest::addRow("ties") << 2;
-        QTest::addRow("nearly equal pulls") << 3;
-        QTest::addRow("zoomed in") << 4;
-        QTest::addRow("zoomed out") << 5;
-        QTest::addRow("sums below 1") << 6;
-        QTest::addRow("scale of no width") << 7;
-        QTest::addRow("nearly equal largest sums") << 8;
-    }
-
-    void grisesRapidosComoExactos()
-    {
-        QFETCH(int, caso);
-        Astros a = caso == 0 ? astrosDeSemilla(500, 4)
-                   : caso == 2 ? astrosEmpatados()
-                   : caso == 3 ? astrosCasiEmpatados()
-                               : astrosDeSemilla(37, 5);
-        Rejilla r = Rejilla::crear(6255, 5055, kPasoMapa);
-        if (caso == 4)
-            for (float &v : r.xs)
-                v = v / 64 + 100;
-        if (caso == 5)
-            for (float &v : r.ys)
-                v *= 300;
-        if (caso == 6)
-            for (float &m : a.m)
-                m = 1e-6f;
-        if (caso == 8) {
-            // Heavy stars halfway between two grid points each, the others
-            // light: a dozen points hold nearly the same largest sum.
-            for (float &m : a.m)
-                m *= 1e-4f;
-            for (int i = 0; i < 6; ++i) {
-                a.x.push_back(-3127.5f + 25 * float(20 + 37 * i) + 12.5f + 1e-4f * float(i + 1));
-                a.y.push_back(2527.5f - 25 * float(30 + 23 * i));
-                a.m.push_back(1.99e32f);
-                a.color.push_back(short(i));
-            }
-        }
-        if (caso == 7) {
-            // The one sum is both the largest and the smallest.
-            a = astrosDeSemilla(1, 3);
-            a.m = {1e-9f};
-            r.xs = {5.5f};
-            r.ys = {-2.5f};
-        }
-        int tomados = 0;
-        for (const ObjetivoVector &o : objetivosVector()) {
-            if (!o.disponible)
-                continue;
-            QVERIFY(usarObjetivoVector(o.id));
-            const int resultado = compararGrisesRapidos(r, a);
-            usarObjetivoVector(0);
-            QVERIFY2(resultado != 0, o.nombre.c_str());
-            tomados += resultado == 1;
-        }
-        // Where approximate pulls exist, the ordinary tables take them.
-        if (objetivosVector().front().nombre == "AVX3" && caso < 6)
-            QVERIFY(tomados > 0);
-    }
-
     // Each instruction set the fast path was built for, on its own: one this
     // processor cannot run is reported as skipped, not passed.
     void cadaObjetivo_data()
@@ -327,7 +232,7 @@ private slots:
         usarObjetivoVector(0);
         const Astros a = astrosDeSemilla(100, 11);
         for (float paso : {kPasoMapa, kPasoCampos}) {
-            const Rejilla r = Rejilla::crear(6255, 5055, paso);
+            const Rejilla r = Rejilla::delCampo(paso);
             std::vector<float> s1(std::size_t(r.puntos())), s2(s1.size(), -1);
             std::vector<std::int32_t> g1(s1.size()), g2(s1.size(), -7);
             sumas(Camino::Plano, r, a, s1.data());
@@ -382,7 +287,7 @@ private slots:
         }
         a.x[0] = -3127.0f;
         a.y[0] = 2527.0f;
-        compararCaminos(Rejilla::crear(6255, 5055, kPasoMapa), a);
+        compararCaminos(Rejilla::delCampo(kPasoMapa), a);
     }
 
     void rapidoInformaElError()
@@ -391,7 +296,7 @@ private slots:
         Astros a = astrosDeSemilla(3, 8);
         a.x[1] = -3127.5f;
         a.y[1] = 2527.5f;
-        const Rejilla r = Rejilla::crear(6255, 5055, kPasoCampos);
+        const Rejilla r = Rejilla::delCampo(kPasoCampos);
         std::vector<float> s(std::size_t(r.puntos()));
         std::vector<std::int32_t> g(s.size());
         for (int camino = 0; camino < 2; ++camino) {
@@ -420,7 +325,7 @@ private slots:
     {
         QFETCH(bool, rapido);
         const Astros a = astrosDeSemilla(500, 21);
-        const Rejilla r = Rejilla::crear(6255, 5055, kPasoMapa);
+        const Rejilla r = Rejilla::delCampo(kPasoMapa);
         std::vector<float> s(std::size_t(r.puntos()), std::nanf(""));
         QVERIFY(usarObjetivoVector("SCALAR"));
         std::vector<int> orden;
@@ -442,75 +347,6 @@ private slots:
         QVERIFY(mismosBits(plano.data(), s.data(), s.size() * sizeof(float)));
     }
 
-    void tono()
-    {
-        QCOMPARE(Tono(1, 1000, 1), 355.0f);
-        QCOMPARE(Tono(1000, 1000, 1), 100.0f);
-        QVERIFY(Tono(1500000, 1000, 1) < 0);
-        // (a - c) * 255 / (b - c) in double, then 255 - that + 100, rounded once.
-        const float a = 123456.7f, b = 9.87654e12f, c = 1;
-        QCOMPARE(Tono(a, b, c), float(255 - ((double(a) - c) * 255) / (double(b) - c) + 100));
-        QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, Tono(5, 3, 3));
-    }
-
-    // The level without errors is nivelGris's level or, where it raises an
-    // error, -1; along growing sums the levels never rise and the errors
-    // come after them: on scales narrow and wide, sums from the bottom of the
-    // scale to where the singles overflow.
-    void nivelSinErrorComoNivelGris()
-    {
-        std::mt19937_64 motor(3);
-        auto logUniforme = [&](double desde, double hasta) {
-            return std::exp(std::log(desde) + (std::log(hasta) - std::log(desde)) * double(motor() >> 11) * 0x1p-53);
-        };
-        int errores = 0;
-        for (int escala = 0; escala < 200; ++escala) {
-            const float minimo = escala % 3 == 0 ? 1.0f : float(logUniforme(1e-30, 1));
-            const float maximo = escala % 7 == 0 ? std::nextafter(minimo, 2.0f)
-                                                 : minimo + float(logUniforme(1e-20, 1e30));
-            std::vector<double> sumas;
-            for (int i = 0; i < 300; ++i)
-                sumas.push_back(double(minimo) / 1500 * logUniforme(1, 1e60));
-            std::sort(sumas.begin(), sumas.end());
-            int anterior = 1000;
-            for (double suma : sumas) {
-                int esperado = -1;
-                try {
-                    esperado = nivelGris(suma, maximo, minimo);
-                } catch (const ErrorEjecucion &) {
-                    ++errores;
-                }
-                const int nivel = nivelGrisSinError(suma, maximo, minimo);
-                QCOMPARE(nivel, esperado);
-                QVERIFY(nivel <= anterior);
-                anterior = nivel;
-            }
-        }
-        QVERIFY(errores > 0);
-    }
-
-    void nivelesGris_data()
-    {
-        QTest::addColumn<float>("suma");
-        QTest::addColumn<int>("gris");
-        // Against M = 1e15 and the minimum 1: v = 355 - 255 (1500 S - 1) / (M - 1).
-        QTest::addRow("sin tirón") << 1.0f << 355;
-        QTest::addRow("blanco") << 2.6e11f << 256;
-        QTest::addRow("gris") << 5.0e11f << 164;
-        QTest::addRow("negro") << 1.0e12f << 0;
-        QTest::addRow("maximo") << 1.0e15f << 0;
-    }
-
-    void nivelesGris()
-    {
-        QFETCH(float, suma);
-        std::int16_t g = -1;
-        Herramienta::nivelesGris(&suma, 1, 1.0e15f, 1, &g);
-        QTEST(int(g), "gris");
-        const float v = Tono(float(double(suma) * 1500), 1.0e15f, 1);
-        QCOMPARE(int(g), int(std::nearbyint(std::max(v, 0.0f))));
-    }
-
     void hilosQueFallan_data()
     {
         QTest::addColumn<int>("fallo");
@@ -524,7 +360,7 @@ private slots:
     {
         QFETCH(int, fallo);
         const Astros a = astrosDeSemilla(10, 3);
-        const Rejilla r = Rejilla::crear(6255, 5055, kPasoCampos);
+        const Rejilla r = Rejilla::delCampo(kPasoCampos);
         std::vector<float> s(std::size_t(r.puntos()));
         std::vector<std::int32_t> g(s.size());
         pruebas::simularFalloHilos(pruebas::FalloHilos(fallo));
@@ -552,8 +388,7 @@ private slots:
         sumas(Camino::Plano, r, a, plano.data());
         sumas(Camino::Rapido, r, a, s.data());
         QVERIFY(mismosBits(plano.data(), s.data(), s.size() * sizeof(float)));
-    }
-};
+    }};
 
 QTEST_APPLESS_MAIN(TstCampo)
 #include "tst_campo.moc"

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fijos.h"
-#include "FijosNucleo.h"
 #include "Herramienta.h"
 #include "Paleta.h"
 
@@ -27,21 +26,6 @@ class TstEscena : public QObject
     Q_OBJECT
 
 private slots:
-    // The core's tests make their fields without the model; they are the
-    // fields the scene reset makes from the same seed.
-    void camposDeSemillaComoElReinicio()
-    {
-        for (int n : {2, 10, 500}) {
-            Escena e(n, std::uint64_t(n) * 7 + 1);
-            const Astros a = leerAstros(e.estrellas);
-            const Astros b = astrosDeSemilla(n, std::uint64_t(n) * 7 + 1);
-            QVERIFY(a.x == b.x);
-            QVERIFY(a.y == b.y);
-            QVERIFY(a.m == b.m);
-            QVERIFY(a.color == b.color);
-        }
-    }
-
     // The scale numbers are drawn into the image with the same pixels when
     // the screen is scaled (the toolkit would change the font's hinting).
     void ejesNoDependenDeLaEscalaDePantalla()
@@ -76,6 +60,8 @@ private slots:
     {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("n");
+        // The counts as the selector lists them, written out: the table of
+        // counts itself is what is checked.
         for (int n : {2, 3, 5, 7, 10, 25, 50, 100, 250, 500})
             QTest::addRow("%d", n) << QString::number(n) << n;
         for (const char *t : {"", " 10", "10 ", "010", "1", "1000", "+10", "10.0", "abc"})

@@ -101,6 +101,9 @@ class TstGuardado : public QObject
     Q_OBJECT
 
 private slots:
+    // A check that fails leaves no failure simulated for the next test.
+    void cleanup() { simularFalloEscritura(std::nullopt, 0); }
+
     void nuevoYReemplazado()
     {
         QTemporaryDir dir;

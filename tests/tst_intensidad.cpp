@@ -22,18 +22,32 @@ private slots:
         QCOMPARE(Distancia(10.5f, 0.5f, 0, 0), Distancia(-10.5f, -0.5f, 0, 0));
     }
 
+    // Against the steps written out: divide by r^2, then times G. Each pair
+    // lies where another order rounds to another single: multiplying by G
+    // first, or dividing G by r^2 first (found by searching near the points
+    // halfway between two singles).
+    void redondeosEnOrden_data()
+    {
+        QTest::addColumn<float>("m");
+        QTest::addColumn<float>("r");
+        QTest::addRow("mG / r^2, a solar mass") << 7.78424162e+29f << 621.159607f;
+        QTest::addRow("mG / r^2") << 2.43373602e+30f << 583.996765f;
+        QTest::addRow("both") << 1.86935232e+30f << 613.956238f;
+        QTest::addRow("m (G / r^2)") << 1.48076367e+30f << 1223.40112f;
+        QTest::addRow("both, heavier") << 1.49548186e+31f << 613.956238f;
+        QTest::addRow("both, heaviest") << 1.19638549e+32f << 613.956238f;
+        QTest::addRow("m (G / r^2), heavier") << 9.47688749e+31f << 1223.40112f;
+    }
     void redondeosEnOrden()
     {
-        // Against the steps written out: divide by r^2, then times G.
-        const float masas[] = {4.975E+29f, 1.99E+30f, 1.98999e32f, 7.123457E+31f};
-        const float radios[] = {0.70710677f, 1.5f, 25.0f, 1000.0f, 3127.5f, 8049.9f};
-        for (float m : masas)
-            for (float r : radios) {
-                const double r2 = double(r) * double(r);
-                const float esperado = float((double(m) / r2) * 6.67E-11);
-                QCOMPARE(Intensidad(m, r), esperado);
-                // Multiplying first would round differently somewhere.
-            }
+        QFETCH(float, m);
+        QFETCH(float, r);
+        const double r2 = double(r) * double(r);
+        const float esperado = float((double(m) / r2) * 6.67E-11);
+        QCOMPARE(Intensidad(m, r), esperado);
+        const float gPrimero = float((double(m) * 6.67E-11) / r2);
+        const float gEntreR2 = float(double(m) * (6.67E-11 / r2));
+        QVERIFY2(gPrimero != esperado || gEntreR2 != esperado, "the pair does not tell the orders apart");
         QCOMPARE(kConstanteGravitatoria, 6.67E-11);
     }
 
@@ -82,7 +96,7 @@ private slots:
     void rejillas()
     {
         QFETCH(float, paso);
-        const Rejilla r = Rejilla::crear(6255, 5055, paso);
+        const Rejilla r = Rejilla::delCampo(paso);
         QTEST(r.columnas(), "columnas");
         QTEST(r.filas(), "filas");
         QCOMPARE(r.xs.front(), -3127.5f);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line: the options read, the usage errors, and the program run
-// without a window (exit statuses, what is written and what is not).
+// The command line: the options read, the usage errors, the program run
+// without a window (exit statuses, what is written and what is not), and a
+// start without a display.
 #include "Locales.h"
 #include "Opciones.h"
 
@@ -218,6 +219,70 @@ private slots:
 
         QCOMPARE(leer(dir.filePath("i.png")), QByteArray("antes"));
         QCOMPARE(ficheros(dir.path()), QStringList({"i.png", "mala.csv"}));
+    }
+
+    // Without a display, or with one that cannot be reached, the program says
+    // so in one Spanish line and exits with status 1; it never aborts.
+    void sinPantallaLoDiceClaro_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addRow("sin DISPLAY") << QString() << QString();
+        QTest::addRow("DISPLAY=:99") << ":99" << QString();
+        QTest::addRow("DISPLAY=garbage") << "garbage" << QString();
+        QTest::addRow("WAYLAND_DISPLAY sin servidor") << QString() << "wayland-velmora-99";
+    }
+    void sinPantallaLoDiceClaro()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        if (!display.isEmpty())
+            env.insert("DISPLAY", display);
+        if (!wayland.isEmpty()) {
+            env.insert("WAYLAND_DISPLAY", wayland);
+            env.insert("XDG_SESSION_TYPE", "wayland");
+        }
+        p.setProcessEnvironment(env);
+        p.start(VELMORA_EXE, {});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        const QString salida = QString::fromUtf8(p.readAllStandardError()).trimmed();
+        QCOMPARE(salida.count(QLatin1Char('\n')), 0);
+        QVERIFY2(salida.startsWith(QStringLiteral("Velmora 2 ")), qPrintable(salida));
+        QVERIFY(salida.contains(QStringLiteral("pantalla gráfica")));
+    }
+
+    // Another platform asked for is honoured, not refused for want of DISPLAY.
+    void plataformaPedidaSeRespeta_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("variable");
+        QTest::addRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << QString();
+        QTest::addRow("QT_QPA_PLATFORM=offscreen") << QStringList{} << "offscreen";
+    }
+    void plataformaPedidaSeRespeta()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, variable);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        if (!variable.isEmpty())
+            env.insert("QT_QPA_PLATFORM", variable);
+        p.setProcessEnvironment(env);
+        p.start(VELMORA_EXE, argumentos);
+        QVERIFY(p.waitForStarted());
+        QVERIFY(!p.waitForFinished(1500)); // still running: the window is up
+        p.kill();
+        p.waitForFinished();
     }
 };
 

@@ -19,6 +19,9 @@ class TstSuperficie : public QObject
     Q_OBJECT
 
 private slots:
+    // A check that fails leaves no failure simulated for the next test.
+    void cleanup() { simularFalloEscritura(std::nullopt, 0); }
+
     void escala_data()
     {
         QTest::addColumn<float>("x");
@@ -105,11 +108,11 @@ private slots:
         QTest::addColumn<QRectF>("vista");
         QTest::addColumn<float>("paso");
         QTest::addColumn<int>("saltar"); // leave out every saltar-th point and the last (0: none)
-        QTest::newRow("reset view, map step") << QRectF(-3127.5, 2527.5, 6255, -5055) << 25.0f << 0;
+        QTest::newRow("reset view, map step") << QRectF(-3127.5, 2527.5, kAnchoTwipsCampo, -kAltoTwipsCampo) << 25.0f << 0;
         QTest::newRow("zoomed, grid beyond the area") << QRectF(-100, 80, 150, -120) << 7.0f << 0;
         QTest::newRow("zoomed out, points share pixels") << QRectF(-90000, 70000, 180000, -140000) << 25.0f << 0;
         QTest::newRow("mirrored") << QRectF(3000, -2500, -6000, 5000) << 50.0f << 0;
-        QTest::newRow("regions' step, some left out") << QRectF(-3127.5, 2527.5, 6255, -5055) << 50.0f << 3;
+        QTest::newRow("regions' step, some left out") << QRectF(-3127.5, 2527.5, kAnchoTwipsCampo, -kAltoTwipsCampo) << 50.0f << 3;
         QTest::newRow("zoomed, every other left out") << QRectF(-100, 80, 150, -120) << 7.0f << 1;
     }
 

@@ -190,7 +190,7 @@ private slots:
     {
         Escena e(25, 3);
         const Astros a = leerAstros(e.estrellas);
-        const Rejilla r = Rejilla::crear(6255, 5055, Herramienta::kPasoMapa);
+        const Rejilla r = Rejilla::delCampo(Herramienta::kPasoMapa);
         std::vector<float> s(std::size_t(r.puntos()));
         sumas(Camino::Plano, r, a, s.data());
         for (int i : {0, 1000, 25000, 50952}) {

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The map's grey levels: the law's levels, the fast levels from bounds
+// against the exact ones at every instruction set, the bound of the
+// approximate sums they rest on, and the tables a run makes.
+#include "Campo.h"
+#include "ErrorEjecucion.h"
+#include "FijosLanes.h"
+#include "Grises.h"
+
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+using namespace Herramienta;
+
+class TstGrises : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { usarObjetivoVector(0); }
+
+    // The approximate sums lie within the bound the map's levels rely on,
+    // at every point, for every instruction set that has them: few stars
+    // (where one pull's error counts most) and many.
+    void sumasAproximadasDentroDeLaCota()
+    {
+        for (int n : {1, 2, 5, 37, 500}) {
+            const Astros a = n == 37 ? astrosCasiEmpatados() : astrosDeSemilla(n, std::uint64_t(n) + 40);
+            const Rejilla r = Rejilla::delCampo(kPasoMapa);
+            std::vector<float> exacta(std::size_t(r.puntos()));
+            sumas(Camino::Plano, r, a, exacta.data());
+            for (const ObjetivoVector &o : objetivosVector()) {
+                if (!o.disponible)
+                    continue;
+                QVERIFY(usarObjetivoVector(o.id));
+                const double d = campo::capacidades().errorSumasAproximadas;
+                campo::Preparado p = campo::preparar(r, a);
+                campo::prepararSumasAproximadas(p);
+                std::vector<float> columna(std::size_t(p.filasPad));
+                double peor = 0;
+                if (d > 0 && p.aproximable)
+                    for (int c = 0; c < r.columnas(); ++c) {
+                        campo::sumasAproximadas(p, p.dx2.data() + std::size_t(c) * std::size_t(p.n), columna.data());
+                        for (int f = 0; f < r.filas(); ++f) {
+                            const double e = double(exacta[std::size_t(c) * std::size_t(r.filas()) + std::size_t(f)]);
+                            peor = std::max(peor, std::fabs(double(columna[std::size_t(f)]) / e - 1));
+                        }
+                    }
+                usarObjetivoVector(0);
+                const double cota = d + 2.2 * double(a.cuenta()) * 0x1p-24;
+                QVERIFY2(peor <= cota, qPrintable(QString("%1, %2 stars: %3 > %4").arg(o.nombre.c_str()).arg(a.cuenta()).arg(peor).arg(cota)));
+            }
+        }
+    }
+
+    // The map's grey levels found without every exact sum are those of the
+    // exact sums, at every instruction set, on tables of every kind: seeded
+    // fields, ties and near ties, free positions, views zoomed in and out,
+    // sums below 1 (where the smallest sum counts), a scale of no width.
+    void grisesRapidosComoExactos_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addRow("seeded 500") << 0;
+        QTest::addRow("seeded 37") << 1;
+        QTest::addRow("ties") << 2;
+        QTest::addRow("nearly equal pulls") << 3;
+        QTest::addRow("zoomed in") << 4;
+        QTest::addRow("zoomed out") << 5;
+        QTest::addRow("sums below 1") << 6;
+        QTest::addRow("scale of no width") << 7;
+        QTest::addRow("nearly equal largest sums") << 8;
+    }
+
+    void grisesRapidosComoExactos()
+    {
+        QFETCH(int, caso);
+        Astros a = caso == 0 ? astrosDeSemilla(500, 4)
+                   : caso == 2 ? astrosEmpatados()
+                   : caso == 3 ? astrosCasiEmpatados()
+                               : astrosDeSemilla(37, 5);
+        Rejilla r = Rejilla::delCampo(kPasoMapa);
+        if (caso == 4)
+            for (float &v : r.xs)
+                v = v / 64 + 100;
+        if (caso == 5)
+            for (float &v : r.ys)
+                v *= 300;
+        if (caso == 6)
+            for (float &m : a.m)
+                m = 1e-6f;
+        if (caso == 8) {
+            // Heavy stars halfway between two grid points each, the others
+            // light: a dozen points hold nearly the same largest sum.
+            for (float &m : a.m)
+                m *= 1e-4f;
+            for (int i = 0; i < 6; ++i) {
+                a.x.push_back(-3127.5f + 25 * float(20 + 37 * i) + 12.5f + 1e-4f * float(i + 1));
+                a.y.push_back(2527.5f - 25 * float(30 + 23 * i));
+                a.m.push_back(1.99e32f);
+                a.color.push_back(short(i));
+            }
+        }
+        if (caso == 7) {
+            // The one sum is both the largest and the smallest.
+            a = astrosDeSemilla(1, 3);
+            a.m = {1e-9f};
+            r.xs = {5.5f};
+            r.ys = {-2.5f};
+        }
+        int tomados = 0;
+        for (const ObjetivoVector &o : objetivosVector()) {
+            if (!o.disponible)
+                continue;
+            QVERIFY(usarObjetivoVector(o.id));
+            const int resultado = compararGrisesRapidos(r, a);
+            usarObjetivoVector(0);
+            QVERIFY2(resultado != 0, o.nombre.c_str());
+            tomados += resultado == 1;
+        }
+        // Where approximate pulls exist, the ordinary tables take them.
+        if (objetivosVector().front().nombre == "AVX3" && caso < 6)
+            QVERIFY(tomados > 0);
+    }
+
+    void tono()
+    {
+        QCOMPARE(Tono(1, 1000, 1), 355.0f);
+        QCOMPARE(Tono(1000, 1000, 1), 100.0f);
+        QVERIFY(Tono(1500000, 1000, 1) < 0);
+        // (a - c) * 255 / (b - c) in double, then 255 - that + 100, rounded once.
+        const float a = 123456.7f, b = 9.87654e12f, c = 1;
+        QCOMPARE(Tono(a, b, c), float(255 - ((double(a) - c) * 255) / (double(b) - c) + 100));
+        QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, Tono(5, 3, 3));
+    }
+
+    // The level without errors is nivelGris's level or, where it raises an
+    // error, -1; along growing sums the levels never rise and the errors
+    // come after them: on scales narrow and wide, sums from the bottom of the
+    // scale to where the singles overflow.
+    void nivelSinErrorComoNivelGris()
+    {
+        std::mt19937_64 motor(3);
+        auto logUniforme = [&](double desde, double hasta) {
+            return std::exp(std::log(desde) + (std::log(hasta) - std::log(desde)) * double(motor() >> 11) * 0x1p-53);
+        };
+        int errores = 0;
+        for (int escala = 0; escala < 200; ++escala) {
+            const float minimo = escala % 3 == 0 ? 1.0f : float(logUniforme(1e-30, 1));
+            const float maximo = escala % 7 == 0 ? std::nextafter(minimo, 2.0f)
+                                                 : minimo + float(logUniforme(1e-20, 1e30));
+            std::vector<double> sumas;
+            for (int i = 0; i < 300; ++i)
+                sumas.push_back(double(minimo) / 1500 * logUniforme(1, 1e60));
+            std::sort(sumas.begin(), sumas.end());
+            int anterior = 1000;
+            for (double suma : sumas) {
+                int esperado = -1;
+                try {
+                    esperado = nivelGris(suma, maximo, minimo);
+                } catch (const ErrorEjecucion &) {
+                    ++errores;
+                }
+                const int nivel = nivelGrisSinError(suma, maximo, minimo);
+                QCOMPARE(nivel, esperado);
+                QVERIFY(nivel <= anterior);
+                anterior = nivel;
+            }
+        }
+        QVERIFY(errores > 0);
+    }
+
+    void nivelesGris_data()
+    {
+        QTest::addColumn<float>("suma");
+        QTest::addColumn<int>("gris");
+        // Against M = 1e15 and the minimum 1: v = 355 - 255 (1500 S - 1) / (M - 1).
+        QTest::addRow("sin tirón") << 1.0f << 355;
+        QTest::addRow("blanco") << 2.6e11f << 256;
+        QTest::addRow("gris") << 5.0e11f << 164;
+        QTest::addRow("negro") << 1.0e12f << 0;
+        QTest::addRow("maximo") << 1.0e15f << 0;
+    }
+
+    void nivelesGris()
+    {
+        QFETCH(float, suma);
+        std::int16_t g = -1;
+        Herramienta::nivelesGris(&suma, 1, 1.0e15f, 1, &g);
+        QTEST(int(g), "gris");
+        const float v = Tono(float(double(suma) * 1500), 1.0e15f, 1);
+        QCOMPARE(int(g), int(std::nearbyint(std::max(v, 0.0f))));
+    }
+
+    // Every table of a run is made anew: the approximate pulls' and the
+    // pruning's of an earlier run are gone, whatever the flags say.
+    void tablasDeCadaEjecucion()
+    {
+        const Rejilla r = Rejilla::delCampo(kPasoCampos);
+        campo::Preparado p = campo::preparar(r, astrosDeSemilla(20, 4));
+        QVERIFY(p.aproximable);
+        campo::prepararAproximado(p);
+        campo::prepararSumasAproximadas(p);
+        campo::prepararPoda(p);
+        QVERIFY(!p.dy2f.empty() && !p.dyMinBloque.empty() && p.nPad > 0);
+        // Two stars at one place: no approximate pulls there.
+        Astros juntas;
+        juntas.x = {100, 100};
+        juntas.y = {100, 100};
+        juntas.m = {1e31f, 1e31f};
+        juntas.color = {1, 2};
+        campo::preparar(p, r, juntas);
+        QCOMPARE(p.n, 2);
+        QVERIFY(p.dy2f.empty() && p.inversaMGf.empty() && p.dy2fEscalada.empty());
+        QVERIFY(p.dyMinBloque.empty() && p.dyMaxBloque.empty());
+        QCOMPARE(p.nPad, 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TstGrises)
+#include "tst_grises.moc"
