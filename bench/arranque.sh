@@ -7,14 +7,9 @@ exe="$(realpath "${1:-build/velmora}")"
 veces="${2:-5}"
 limite_ms=20000 # give up on a run after this long
 
-# A display number nobody uses.
-n=200
-while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-pantalla=":$n"
-Xvfb "$pantalla" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+source "$(dirname "$(realpath "$0")")/../tests/xvfb.sh"
+pantalla="$DISPLAY"
 dir=$(mktemp -d)
 for i in $(seq "$veces"); do
   inicio=$(date +%s%N)

@@ -18,3 +18,10 @@ inline constexpr Cuenta kCuentas[] = {
 
 // The entry chosen when the window opens: "10".
 inline constexpr int kCuentaInicial = 4;
+
+// From this many stars on the window warns that the analyses take long
+// (compared as a 16-bit signed number, so "100", "250" and "500").
+inline constexpr bool conAvisoDeTardanza(std::int16_t estrellas)
+{
+    return estrellas >= 100;
+}

@@ -69,7 +69,7 @@ void Reiniciar(Superficie &espacio, TablaEstrellas &estrellas, const std::vector
 }
 
 void CargarCampo(Superficie &espacio, TablaEstrellas &estrellas, Aleatorio &azar, const CampoInicial &inicial,
-                 std::vector<std::string> &lista, int n)
+                 std::vector<std::string> &lista)
 {
     if (inicial.tabla) {
         estrellas.redimensionar(int(inicial.tabla->size()));
@@ -80,7 +80,7 @@ void CargarCampo(Superficie &espacio, TablaEstrellas &estrellas, Aleatorio &azar
         azar.sembrar(*inicial.semilla);
     else
         azar.sembrarDelReloj();
-    estrellas.redimensionar(inicial.estrellas.value_or(n));
+    estrellas.redimensionar(inicial.estrellas.value_or(kCuentas[kCuentaInicial].estrellas));
     Reiniciar(espacio, estrellas, azar, lista);
 }
 

@@ -31,10 +31,10 @@ void Reiniciar(Superficie &espacio, TablaEstrellas &estrellas, const std::vector
                std::vector<std::string> &lista);
 
 // A new field: from the stars of a table if the description has one,
-// otherwise n random stars (n = the description's count if it has one) from
-// its seed or, without one, from the clock.
+// otherwise its count of random stars (the selector's first choice, 10,
+// without one) from its seed or, without one, from the clock.
 void CargarCampo(Superficie &espacio, TablaEstrellas &estrellas, Aleatorio &azar, const CampoInicial &inicial,
-                 std::vector<std::string> &lista, int n = 10);
+                 std::vector<std::string> &lista);
 
 // The list entry that names star k.
 std::string entradaLista(int k);

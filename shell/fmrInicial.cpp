@@ -61,7 +61,8 @@ fmrInicial::fmrInicial(const CampoInicial &inicial, QWidget *parent)
             Combo1->setCurrentIndex(Combo1->findText(QString::number(*inicial.estrellas)));
         else if (inicial.tabla)
             Combo1->setEditText(QString::number(inicial.tabla->size()));
-        lblPizarra->setVisible(inicial.tabla ? inicial.tabla->size() >= 100 : *inicial.estrellas >= 100);
+        const std::size_t cuenta = inicial.tabla ? inicial.tabla->size() : std::size_t(*inicial.estrellas);
+        lblPizarra->setVisible(conAvisoDeTardanza(std::int16_t(cuenta)));
     }
     Form_Load();
 }
@@ -109,13 +110,14 @@ void fmrInicial::avisar(const QString &mensaje)
 
 void fmrInicial::Form_Load()
 {
-    // The field the command line described is the first one only.
-    const std::optional<CampoInicial> inicial = std::exchange(m_inicial, std::nullopt);
+    // The field the command line described is the first one only; without a
+    // count of its own a field takes the selector's, seeded from the clock.
+    CampoInicial campo = std::exchange(m_inicial, std::nullopt).value_or(CampoInicial());
+    if (!campo.tabla && !campo.estrellas)
+        campo.estrellas = Herramienta::NumEstrellas(Combo1->currentText().toStdString());
     ejecutar([&] {
-        // Without a description: the selector's count, seeded from the clock.
         std::vector<std::string> entradas;
-        Herramienta::CargarCampo(m_superficie, estrellas, m_azar, inicial.value_or(CampoInicial()), entradas,
-                                 Herramienta::NumEstrellas(Combo1->currentText().toStdString()));
+        Herramienta::CargarCampo(m_superficie, estrellas, m_azar, campo, entradas);
         QStringList filas;
         filas.reserve(qsizetype(entradas.size()));
         for (const std::string &e : entradas)
@@ -130,7 +132,7 @@ void fmrInicial::Form_Load()
 void fmrInicial::Combo1_Click()
 {
     lblPizarra->hide();
-    if (Herramienta::NumEstrellas(Combo1->currentText().toStdString()) >= 100)
+    if (conAvisoDeTardanza(Herramienta::NumEstrellas(Combo1->currentText().toStdString())))
         lblPizarra->show();
     Form_Load();
 }

@@ -14,12 +14,8 @@ private slots:
         for (const char *herramienta : {"Xvfb", "xdotool", "dbus-run-session"})
             if (QStandardPaths::findExecutable(herramienta).isEmpty())
                 QSKIP("Xvfb, xdotool and dbus-run-session are needed (scripts/instalar.sh pruebas installs them)");
-        int n = 150 + int(QCoreApplication::applicationPid() % 100);
-        while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-            ++n;
         QProcess p;
-        p.start("dbus-run-session", {"--", "bash", QStringLiteral(VELMORA_TESTS "/lector_pantalla.sh"), VELMORA_EXE,
-                                     QString::number(n)});
+        p.start("dbus-run-session", {"--", "bash", QStringLiteral(VELMORA_TESTS "/lector_pantalla.sh"), VELMORA_EXE});
         QVERIFY(p.waitForFinished(90000));
         const QString leido = QString::fromUtf8(p.readAllStandardOutput());
         QVERIFY2(p.exitCode() == 0, qPrintable(QString::fromUtf8(p.readAllStandardError()) + leido));

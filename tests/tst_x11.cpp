@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a real X server (Xvfb), driven with real input events
 // from xdotool; what it shows is read back with xwd and from "Img.bmp".
+#include "ServidorX.h"
+
 #include <QtTest>
 
 #include <QProcess>
@@ -61,7 +63,7 @@ class TstX11 : public QObject
     Q_OBJECT
 
 private:
-    QProcess xvfb;
+    ServidorX servidor;
     QProcess programa;
     QProcessEnvironment env;
     QTemporaryDir dir;
@@ -80,16 +82,14 @@ private:
                            QString::number(y2), "mouseup", "1"},
                env);
     }
-    // Waits until the program has handled everything sent so far.
-    void esperar() { QTest::qWait(400); }
-
+    // The snapshot, by a click on the camera: the program handles events in
+    // their order, so once "Img.bmp" is there (it takes its name whole)
+    // everything sent before has been handled too.
     QImage foto()
     {
         QFile::remove(dir.filePath("Img.bmp"));
         clic(545, 81); // the camera icon
-        for (int i = 0; i < 100 && !QFile::exists(dir.filePath("Img.bmp")); ++i)
-            QTest::qWait(100);
-        QTest::qWait(200);
+        esperarHasta([&] { return QFile::exists(dir.filePath("Img.bmp")); });
         return QImage(dir.filePath("Img.bmp")).convertToFormat(QImage::Format_RGB32);
     }
     QImage pantalla()
@@ -102,10 +102,7 @@ private:
     QImage pantallaCuando(Listo listo)
     {
         QImage img = pantalla();
-        for (int i = 0; i < 50 && !listo(img); ++i) {
-            QTest::qWait(100);
-            img = pantalla();
-        }
+        esperarHasta([&] { return listo(img = pantalla()); }, 5000);
         return img;
     }
 
@@ -118,16 +115,17 @@ private:
         otro.start(VELMORA_EXE, args);
         if (!otro.waitForStarted())
             return {};
-        for (int i = 0; i < 100; ++i) {
-            QTest::qWait(100);
+        QString nueva;
+        esperarHasta([&] {
             const QStringList ventanas =
                 QString::fromLatin1(correr("xdotool", {"search", "--onlyvisible", "--name", "^Velmora 2$"}, env))
                     .split('\n', Qt::SkipEmptyParts);
             for (const QString &w : ventanas)
                 if (w.trimmed() != ventana)
-                    return w.trimmed();
-        }
-        return {};
+                    nueva = w.trimmed();
+            return !nueva.isEmpty();
+        });
+        return nueva;
     }
 
 private slots:
@@ -136,30 +134,21 @@ private slots:
         for (const char *herramienta : {"Xvfb", "xdotool", "xwd"})
             if (QStandardPaths::findExecutable(herramienta).isEmpty())
                 QSKIP("Xvfb, xdotool and xwd are needed (scripts/instalar.sh installs them)");
-        int n = 90 + int(QCoreApplication::applicationPid() % 100);
-        while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-            ++n;
-        const QString pantallaX = QStringLiteral(":%1").arg(n);
-        xvfb.start("Xvfb", {pantallaX, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        QVERIFY(xvfb.waitForStarted());
-        for (int i = 0; i < 100 && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); ++i)
-            QTest::qWait(50);
-
+        QVERIFY2(servidor.arrancar(), "Xvfb did not start");
         env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", pantallaX);
+        env.insert("DISPLAY", servidor.pantalla());
         env.insert("QT_QPA_PLATFORM", "xcb");
         programa.setProcessEnvironment(env);
         programa.setWorkingDirectory(dir.path());
         programa.start(VELMORA_EXE, {});
         QVERIFY(programa.waitForStarted());
-        for (int i = 0; i < 100 && ventana.isEmpty(); ++i) {
-            QTest::qWait(100);
+        esperarHasta([&] {
             ventana = QString::fromLatin1(
                 correr("xdotool", {"search", "--onlyvisible", "--name", "^Velmora 2$"}, env)).trimmed();
-        }
+            return !ventana.isEmpty();
+        });
         QVERIFY2(!ventana.isEmpty(), "the window did not show");
         ventana = ventana.split('\n').first();
-        esperar();
     }
 
     void cleanupTestCase()
@@ -168,8 +157,7 @@ private slots:
             programa.kill();
             programa.waitForFinished();
         }
-        xvfb.kill();
-        xvfb.waitForFinished();
+        servidor.parar();
     }
 
     void camposInicialesEnLaFoto()
@@ -196,7 +184,6 @@ private slots:
         bool visto = false;
         for (int fila = 0; fila < 10 && !visto; ++fila) {
             clic(620, 95 + 14 * fila); // a row of the star list
-            esperar();
             const QImage despues = foto();
             QCOMPARE(despues, antes); // the file never holds the marker
             const QImage ventanaX = pantallaCuando([&](const QImage &p) { return p.copy(8, 0, 417, 337) != despues; })
@@ -226,18 +213,15 @@ private slots:
         }
         QVERIFY2(visto, "no cross-hair was seen on the screen for any of the first ten stars");
         clic(480, 80); // "Busc.-Masiva"
-        esperar();
         QCOMPARE(foto(), antes);
     }
 
     void mapaYCamposConClicsReales()
     {
         clic(480, 112); // "Mapa Gravitatorio"
-        esperar();
         QImage img = foto();
         QVERIFY(parte(img, 0xffffff) > 0.5); // few stars pull hard: a mostly white map
         clic(480, 96); // "Dibujar Campos"
-        esperar();
         img = foto();
         // Grid points 50 units apart carry the stars' colours over the map.
         int noGrises = 0;
@@ -253,7 +237,6 @@ private slots:
     {
         clic(615, 58); // into the count selector's text
         correr("xdotool", {"key", "--delay", "50", "Down", "Down", "Down", "Down", "Down"}, env);
-        esperar();
         const QImage img = foto();
         QVERIFY(parte(img, 0) > 0.9); // a new field on black
         const QImage ventanaX = pantallaCuando([](const QImage &p) { return (p.pixel(440, 200) & 0xffffff) == 0x004000u; });
@@ -274,7 +257,6 @@ private slots:
         QProcess otro;
         const QString nueva = abrirOtra(otro, conVentana.path(), {"--semilla", "31337", "--estrellas", "50"});
         QVERIFY2(!nueva.isEmpty(), "the second window did not show");
-        QTest::qWait(400);
         auto clicEn = [&](int x, int y) {
             correr("xdotool", {"mousemove", "--window", nueva, QString::number(x), QString::number(y), "click", "1"},
                    env);
@@ -282,9 +264,7 @@ private slots:
         auto fotoDe = [&] {
             QFile::remove(conVentana.filePath("Img.bmp"));
             clicEn(545, 81);
-            for (int i = 0; i < 100 && !QFile::exists(conVentana.filePath("Img.bmp")); ++i)
-                QTest::qWait(100);
-            QTest::qWait(300);
+            esperarHasta([&] { return QFile::exists(conVentana.filePath("Img.bmp")); });
             QFile f(conVentana.filePath("Img.bmp"));
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         };
@@ -296,7 +276,6 @@ private slots:
         QVERIFY(!campo.isEmpty());
         QVERIFY(campo == archivo("i.bmp"));
         clicEn(480, 112); // "Mapa Gravitatorio"
-        QTest::qWait(800);
         QVERIFY(fotoDe() == archivo("m.bmp"));
         otro.kill();
         otro.waitForFinished();
@@ -320,15 +299,9 @@ private slots:
         const QString nueva = abrirOtra(otro, conVentana.path(), {"--semilla", "777", "--estrellas", "100"});
         QVERIFY2(!nueva.isEmpty(), "the second window did not show");
         correr("xdotool", {"windowfocus", "--sync", nueva}, env);
-        QTest::qWait(300);
-        auto teclas = [&](const QStringList &k) {
-            correr("xdotool", QStringList{"key", "--delay", "60"} + k, env);
-            QTest::qWait(300);
-        };
+        auto teclas = [&](const QStringList &k) { correr("xdotool", QStringList{"key", "--delay", "60"} + k, env); };
         auto foto = [&] {
-            for (int i = 0; i < 50 && !QFile::exists(conVentana.filePath("Img.bmp")); ++i)
-                QTest::qWait(100);
-            QTest::qWait(200);
+            esperarHasta([&] { return QFile::exists(conVentana.filePath("Img.bmp")); });
             QFile f(conVentana.filePath("Img.bmp"));
             const QByteArray d = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
             f.remove();
@@ -350,11 +323,9 @@ private slots:
     void zoomYArrastre()
     {
         clic(8 + 208, 168); // a click in the middle zooms to 1000 x 1000
-        esperar();
         QImage img = foto();
         QCOMPARE(img.pixel(208, 5) & 0xffffff, 0x800000u); // stars inside, each with the axes
         arrastrar(8 + 300, 250, 8 + 100, 50); // towards the upper left
-        esperar();
         img = foto();
         for (int y = 0; y < 337; y += 7)
             for (int x = 0; x < 417; x += 7)
