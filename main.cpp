@@ -154,7 +154,7 @@ int main(int argc, char *argv[])
     pantallaAbierta();
     cargarTraduccionesQt(app);
     fmrInicial ventana(inicial);
-    ventana.setCamino(camino);
+    ventana.fijarCamino(camino);
     ventana.show();
     return app.exec();
 }

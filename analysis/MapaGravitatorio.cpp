@@ -25,7 +25,7 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
         throw ErrorEjecucion(ErrorEjecucion::SubindiceFueraDeIntervalo);
     const Astros astros = leerAstros(estrellas);
 
-    espacio.setBackColor(ColorPaleta(15));
+    espacio.fijarBackColor(ColorPaleta(15));
     contador = 0;
     const std::int32_t puntos = rejilla.puntos();
     const int filas = rejilla.filas();

@@ -61,23 +61,23 @@ fmrInicial *ventana(int n)
 void BM_cmdMapa_Click(benchmark::State &st)
 {
     fmrInicial *v = ventana(int(st.range(0)));
-    v->setCamino(st.range(1) ? Camino::Plano : Camino::Rapido);
+    v->fijarCamino(st.range(1) ? Camino::Plano : Camino::Rapido);
     for (auto _ : st) {
         v->cmdMapa_Click();
         QApplication::processEvents();
     }
-    v->setCamino(Camino::Rapido);
+    v->fijarCamino(Camino::Rapido);
 }
 
 void BM_cmdcampos_Click(benchmark::State &st)
 {
     fmrInicial *v = ventana(int(st.range(0)));
-    v->setCamino(st.range(1) ? Camino::Plano : Camino::Rapido);
+    v->fijarCamino(st.range(1) ? Camino::Plano : Camino::Rapido);
     for (auto _ : st) {
         v->cmdcampos_Click();
         QApplication::processEvents();
     }
-    v->setCamino(Camino::Rapido);
+    v->fijarCamino(Camino::Rapido);
 }
 
 void BM_Reiniciar(benchmark::State &st)

@@ -41,7 +41,7 @@ void reiniciarCon(Superficie &espacio, TablaEstrellas &estrellas, std::vector<st
 {
     const float W = espacio.Width();
     const float H = espacio.Height();
-    espacio.setBackColor(ColorPaleta(0));
+    espacio.fijarBackColor(ColorPaleta(0));
     espacio.Scale(-W / 2, H / 2, W / 2, -H / 2);
     espacio.Cls();
     lista.clear();
@@ -86,8 +86,8 @@ void CargarCampo(Superficie &espacio, TablaEstrellas &estrellas, Aleatorio &azar
 
 void DibujarEjes(Superficie &espacio)
 {
-    espacio.setFontName(std::string());
-    espacio.setFontSize(kTamanoFuenteEjes);
+    espacio.fijarFontName(std::string());
+    espacio.fijarFontSize(kTamanoFuenteEjes);
 
     // Both axes span the width's range, in single-precision steps of 1.
     const float W = espacio.Width();

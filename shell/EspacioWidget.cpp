@@ -14,7 +14,7 @@ EspacioWidget::EspacioWidget(Superficie &superficie, QWidget *parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(Superficie::kAnchoPixels, Superficie::kAltoPixels);
-    m_superficie.setAlRefrescar([this] { repaint(); });
+    m_superficie.fijarAlRefrescar([this] { repaint(); });
     setMouseTracking(true); // for the readout; nothing is drawn while moving
     setFocusPolicy(Qt::TabFocus);
 }

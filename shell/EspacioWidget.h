@@ -22,7 +22,7 @@ public:
     Superficie &superficie() const { return m_superficie; }
 
     // The text the tool tip shows for a world point; none, no tool tip.
-    void setLectura(std::function<std::string(float x, float y)> lectura) { m_lectura = std::move(lectura); }
+    void fijarLectura(std::function<std::string(float x, float y)> lectura) { m_lectura = std::move(lectura); }
     // The world point at the centre of a pixel, as a press there reports it.
     QPointF mundoEnPixel(QPoint pixel) const;
 

@@ -88,12 +88,12 @@ public:
 
     // The computation the analyses use: the fast one, or the plain
     // reference (for measurements); both give the same pictures.
-    void setCamino(Camino camino) { m_camino = camino; }
+    void fijarCamino(Camino camino) { m_camino = camino; }
 
     // The last run-time error or failure told to the user (for tests).
     QString ultimoMensaje() const { return m_ultimoMensaje; }
     // Tests replace the message box; by default it is shown without blocking.
-    void setAvisador(std::function<void(const QString &)> f) { m_avisador = std::move(f); }
+    void fijarAvisador(std::function<void(const QString &)> f) { m_avisador = std::move(f); }
 
     static const QString kAviso;        // the warning's text
     static const QString kNombreFoto;   // "Img.bmp"

@@ -153,7 +153,7 @@ void fmrInicial::crearControles()
     ProgressBar1->setAccessibleName(QStringLiteral("Progreso del cálculo"));
     txttanto->setAccessibleName(QStringLiteral("Porcentaje realizado"));
     Espacio->setAccessibleName(QStringLiteral("Espacio"));
-    Espacio->setLectura([this](float x, float y) { return textoLectura(estrellas, x, y); });
+    Espacio->fijarLectura([this](float x, float y) { return textoLectura(estrellas, x, y); });
 
     // The events the program handles; no other.
     connect(Combo1, &SelectorCuenta::Click, this, [this] { Combo1_Click(); });

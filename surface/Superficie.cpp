@@ -37,7 +37,7 @@ void Superficie::Cls()
     m_actualY = 0;
 }
 
-void Superficie::setBackColor(Color c)
+void Superficie::fijarBackColor(Color c)
 {
     m_backColor = c;
     Cls();

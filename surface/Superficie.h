@@ -47,7 +47,7 @@ public:
     void Cls();
     Color BackColor() const { return m_backColor; }
     // Sets the back colour and clears the image as Cls does.
-    void setBackColor(Color c);
+    void fijarBackColor(Color c);
     Color ForeColor() const { return m_foreColor; }
 
     // Colours the one pixel under (x, y); a point outside changes nothing.
@@ -67,13 +67,13 @@ public:
     void Print(double v);
 
     const std::string &fontName() const { return m_fontName; }
-    void setFontName(const std::string &name) { m_fontName = name; }
+    void fijarFontName(const std::string &name) { m_fontName = name; }
     double fontSize() const { return m_fontSize; }
-    void setFontSize(double points) { m_fontSize = points; }
+    void fijarFontSize(double points) { m_fontSize = points; }
 
     // Shows the image on screen at once (the window installs the hook).
     void Refresh();
-    void setAlRefrescar(std::function<void()> f) { m_alRefrescar = std::move(f); }
+    void fijarAlRefrescar(std::function<void()> f) { m_alRefrescar = std::move(f); }
 
     // The persistent image: 32-bit RGB pixels, row by row, as in memory.
     const Imagen &Image() const { return m_image; }

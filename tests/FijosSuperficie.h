@@ -8,7 +8,7 @@
 // The reset view of the laid-out surface, cleared to black.
 inline void vistaInicial(Superficie &s)
 {
-    s.setBackColor(colorDe(0, 0, 0));
+    s.fijarBackColor(colorDe(0, 0, 0));
     s.Scale(-s.Width() / 2, s.Height() / 2, s.Width() / 2, -s.Height() / 2);
 }
 

@@ -209,7 +209,7 @@ private slots:
         // The star fields follow the seed too, so a run replays exactly.
         v->azar().usarSemillaFija(semilla);
         v->Form_Load();
-        v->setAvisador([this](const QString &m) { avisos << m; });
+        v->fijarAvisador([this](const QString &m) { avisos << m; });
         v->show();
         QVERIFY(QTest::qWaitForWindowExposed(v));
         int hechas = 0;

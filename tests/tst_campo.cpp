@@ -106,9 +106,9 @@ private slots:
         QTest::addColumn<float>("y");
         QTest::addColumn<float>("borde"); // the grid's last column
         QTest::addColumn<int>("tipo");
-        QTest::addRow("difference") << -3.0e38f << 10.0f << 3.0e38f << int(ErrorEjecucion::Desbordamiento);
-        QTest::addRow("pull") << 1e-20f << 0.0f << 600.0f << int(ErrorEjecucion::Desbordamiento);
-        QTest::addRow("on a point") << 0.0f << 0.0f << 600.0f << int(ErrorEjecucion::DivisionPorCero);
+        QTest::addRow("diferencia") << -3.0e38f << 10.0f << 3.0e38f << int(ErrorEjecucion::Desbordamiento);
+        QTest::addRow("tirón") << 1e-20f << 0.0f << 600.0f << int(ErrorEjecucion::Desbordamiento);
+        QTest::addRow("sobre un punto") << 0.0f << 0.0f << 600.0f << int(ErrorEjecucion::DivisionPorCero);
     }
 
     void erroresComoElPlano()
@@ -157,10 +157,10 @@ private slots:
     void sumasEnPuntosSueltos_data()
     {
         QTest::addColumn<int>("caso");
-        QTest::addRow("seeded 500") << 0;
-        QTest::addRow("ties") << 1;
-        QTest::addRow("nearly equal pulls") << 2;
-        QTest::addRow("star a hair from a grid point") << 3;
+        QTest::addRow("con semilla, 500") << 0;
+        QTest::addRow("empates") << 1;
+        QTest::addRow("tirones casi iguales") << 2;
+        QTest::addRow("estrella a un pelo de un punto") << 3;
     }
 
     void sumasEnPuntosSueltos()
@@ -254,8 +254,8 @@ private slots:
     void cercaDeMitades_data()
     {
         QTest::addColumn<std::vector<double>>("cuadrados");
-        QTest::newRow("roots") << cuadradosCercaDeMitades();
-        QTest::newRow("pulls") << cuadradosConPullCercaDeMitad(1.99e31, 16);
+        QTest::newRow("raíces") << cuadradosCercaDeMitades();
+        QTest::newRow("tirones") << cuadradosConPullCercaDeMitad(1.99e31, 16);
     }
 
     void cercaDeMitades()

@@ -173,8 +173,8 @@ private slots:
         Herramienta::DibujarEjes(ejes);
         Superficie uno;
         vistaInicial(uno);
-        uno.setFontName(std::string());
-        uno.setFontSize(6);
+        uno.fijarFontName(std::string());
+        uno.fijarFontSize(6);
         uno.PSet(0, 0, ColorPaleta(15));
         uno.Print(0);
         const QRect caja(208, 168, 12, 12);

@@ -77,8 +77,8 @@ private slots:
         for (int cual : {0, 1, 2})
             for (float v : valoresDeLasMarcas()) {
                 Superficie motor = enPixeles(fondo(cual));
-                motor.setFontName({});
-                motor.setFontSize(6);
+                motor.fijarFontName({});
+                motor.fijarFontSize(6);
                 QImage qt = comoQImage(motor.Image());
                 for (int c : columnas)
                     for (int r : filas) {
@@ -111,7 +111,7 @@ private slots:
     void fueraDeLaTablaEsUnError()
     {
         Superficie s;
-        s.setFontSize(6);
+        s.fijarFontSize(6);
         for (double v : {7.0, 999.0, 4000.0, -0.5}) {
             QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, s.Print(v));
             try {
@@ -120,14 +120,14 @@ private slots:
                 QCOMPARE(e.tipo(), ErrorEjecucion::LlamadaNoValida);
             }
         }
-        s.setFontSize(8.25);
+        s.fijarFontSize(8.25);
         QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, s.Print(1000));
-        s.setFontSize(6);
-        s.setFontName("Arial");
+        s.fijarFontSize(6);
+        s.fijarFontName("Arial");
         QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, s.Print(1000));
-        s.setFontName(std::string(kCaraGlifos));
+        s.fijarFontName(std::string(kCaraGlifos));
         s.Print(1000);
-        s.setFontName({});
+        s.fijarFontName({});
         s.Print(-0.0); // " 0", no sign
         QCOMPARE(textoPrint(-0.0), std::string(" 0"));
     }

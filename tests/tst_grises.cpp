@@ -62,15 +62,15 @@ private slots:
     void grisesRapidosComoExactos_data()
     {
         QTest::addColumn<int>("caso");
-        QTest::addRow("seeded 500") << 0;
-        QTest::addRow("seeded 37") << 1;
-        QTest::addRow("ties") << 2;
-        QTest::addRow("nearly equal pulls") << 3;
+        QTest::addRow("con semilla, 500") << 0;
+        QTest::addRow("con semilla, 37") << 1;
+        QTest::addRow("empates") << 2;
+        QTest::addRow("tirones casi iguales") << 3;
         QTest::addRow("zoomed in") << 4;
         QTest::addRow("zoomed out") << 5;
-        QTest::addRow("sums below 1") << 6;
-        QTest::addRow("scale of no width") << 7;
-        QTest::addRow("nearly equal largest sums") << 8;
+        QTest::addRow("sumas por debajo de 1") << 6;
+        QTest::addRow("escala sin anchura") << 7;
+        QTest::addRow("sumas mayores casi iguales") << 8;
     }
 
     void grisesRapidosComoExactos()

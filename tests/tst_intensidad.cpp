@@ -30,13 +30,13 @@ private slots:
     {
         QTest::addColumn<float>("m");
         QTest::addColumn<float>("r");
-        QTest::addRow("mG / r^2, a solar mass") << 7.78424162e+29f << 621.159607f;
-        QTest::addRow("mG / r^2") << 2.43373602e+30f << 583.996765f;
-        QTest::addRow("both") << 1.86935232e+30f << 613.956238f;
-        QTest::addRow("m (G / r^2)") << 1.48076367e+30f << 1223.40112f;
-        QTest::addRow("both, heavier") << 1.49548186e+31f << 613.956238f;
-        QTest::addRow("both, heaviest") << 1.19638549e+32f << 613.956238f;
-        QTest::addRow("m (G / r^2), heavier") << 9.47688749e+31f << 1223.40112f;
+        QTest::addRow("mG / r^2 redondea otro, una masa solar") << 7.78424162e+29f << 621.159607f;
+        QTest::addRow("mG / r^2 redondea otro") << 2.43373602e+30f << 583.996765f;
+        QTest::addRow("las dos") << 1.86935232e+30f << 613.956238f;
+        QTest::addRow("m (G / r^2) redondea otro") << 1.48076367e+30f << 1223.40112f;
+        QTest::addRow("las dos, más pesada") << 1.49548186e+31f << 613.956238f;
+        QTest::addRow("las dos, la más pesada") << 1.19638549e+32f << 613.956238f;
+        QTest::addRow("m (G / r^2) redondea otro, más pesada") << 9.47688749e+31f << 1223.40112f;
     }
     void redondeosEnOrden()
     {

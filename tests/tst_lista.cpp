@@ -182,7 +182,7 @@ private slots:
     {
         fmrInicial v;
         QStringList avisos;
-        v.setAvisador([&](const QString &m) { avisos << m; });
+        v.fijarAvisador([&](const QString &m) { avisos << m; });
         v.cmdMasiva_Click();
         const auto antes = v.superficie().lineas();
         const QString datos = v.lbldatos[2]->text();
@@ -206,7 +206,7 @@ private slots:
     {
         fmrInicial v;
         QStringList avisos;
-        v.setAvisador([&](const QString &m) { avisos << m; });
+        v.fijarAvisador([&](const QString &m) { avisos << m; });
         v.Combo1->setEditText(QStringLiteral("0"));
         v.Form_Load(); // a count text outside the table: no stars
         QCOMPARE(v.estrellas.cuenta(), 0);
@@ -220,7 +220,7 @@ private slots:
     {
         fmrInicial v;
         QStringList avisos;
-        v.setAvisador([&](const QString &m) { avisos << m; });
+        v.fijarAvisador([&](const QString &m) { avisos << m; });
         v.Combo1->setEditText(QStringLiteral("1000"));
         v.Form_Load(); // a count text outside the table: no stars
         QCOMPARE(v.estrellas.cuenta(), 0);
@@ -260,7 +260,7 @@ private slots:
             datos.push_back({v.estrellas[k].posicionX, v.estrellas[k].posicionY, v.estrellas[k].masa,
                              v.estrellas[k].color});
         llenarTabla(copia, esperada, datos);
-        esperada.setBackColor(ColorPaleta(0));
+        esperada.fijarBackColor(ColorPaleta(0));
         ampliarLiteral(esperada, copia, -500, 500, 500, -500);
         QCOMPARE(v.superficie().Image(), esperada.Image());
     }

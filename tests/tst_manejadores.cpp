@@ -41,7 +41,7 @@ private slots:
     {
         fmrInicial v;
         QStringList avisos;
-        v.setAvisador([&](const QString &m) { avisos << m; });
+        v.fijarAvisador([&](const QString &m) { avisos << m; });
         v.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v));
         QTest::mouseClick(v.cmdMapa, Qt::LeftButton);
@@ -107,7 +107,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&v));
         v.Combo1->setCurrentIndex(v.Combo1->findText(QStringLiteral("500")));
         v.Combo1_Click();
-        v.setCamino(Camino::Plano);
+        v.fijarCamino(Camino::Plano);
         struct Pintadas : QObject
         {
             QProgressBar *barra;
@@ -154,7 +154,7 @@ private slots:
     {
         fmrInicial v;
         QStringList avisos;
-        v.setAvisador([&](const QString &m) { avisos << m; });
+        v.fijarAvisador([&](const QString &m) { avisos << m; });
         // A star moved onto a grid point makes the pull infinite there.
         v.estrellas[0].posicionX = -3127.5;
         v.estrellas[0].posicionY = 2527.5;
@@ -178,7 +178,7 @@ private slots:
             QSKIP("one core: the fast path starts no helper thread");
         fmrInicial v;
         QStringList avisos;
-        v.setAvisador([&](const QString &m) { avisos << m; });
+        v.fijarAvisador([&](const QString &m) { avisos << m; });
         pruebas::simularFalloHilos(pruebas::FalloHilos::NoArranca);
         QTest::mouseClick(v.cmdMapa, Qt::LeftButton);
         pruebas::simularFalloHilos(pruebas::FalloHilos::SinMemoria);
@@ -210,7 +210,7 @@ private slots:
         inicial.semilla = 2026;
         fmrInicial v(inicial);
         QStringList avisos;
-        v.setAvisador([&](const QString &m) { avisos << m; });
+        v.fijarAvisador([&](const QString &m) { avisos << m; });
         QCOMPARE(v.Combo1->currentText(), QStringLiteral("100"));
         QVERIFY(!v.lblPizarra->isHidden()); // the warning, as after choosing 100
         QCOMPARE(v.lstaestellas->count(), 100);

@@ -84,15 +84,15 @@ private slots:
         QTest::addColumn<int>("hasta");
         QTest::addColumn<int>("contador");
         QTest::addColumn<int>("maximo");
-        QTest::addRow("first column") << 0 << 203 << 0 << 50953;
-        QTest::addRow("past a change of text") << 500 << 520 << 500 << 50953;
-        QTest::addRow("last column") << 50750 << 50953 << 50750 << 50953;
-        QTest::addRow("empty") << 7 << 7 << 7 << 50953;
-        QTest::addRow("counter behind") << 3 << 10 << 7 << 50953;
-        QTest::addRow("counter ahead") << 3 << 10 << 1 << 50953;
-        QTest::addRow("overflow half-way") << 21474830 << 21474840 << 21474830 << 50953;
-        QTest::addRow("maximum 0") << 0 << 5 << 0 << 0;
-        QTest::addRow("negative maximum") << -20 << 20 << -20 << -7;
+        QTest::addRow("primera columna") << 0 << 203 << 0 << 50953;
+        QTest::addRow("pasado un cambio de texto") << 500 << 520 << 500 << 50953;
+        QTest::addRow("última columna") << 50750 << 50953 << 50750 << 50953;
+        QTest::addRow("vacía") << 7 << 7 << 7 << 50953;
+        QTest::addRow("contador por detrás") << 3 << 10 << 7 << 50953;
+        QTest::addRow("contador por delante") << 3 << 10 << 1 << 50953;
+        QTest::addRow("desbordamiento a mitad") << 21474830 << 21474840 << 21474830 << 50953;
+        QTest::addRow("máximo 0") << 0 << 5 << 0 << 0;
+        QTest::addRow("máximo negativo") << -20 << 20 << -20 << -7;
     }
 
     void seguidosComoUnoAUno()

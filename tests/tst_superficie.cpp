@@ -108,11 +108,11 @@ private slots:
         QTest::addColumn<QRectF>("vista");
         QTest::addColumn<float>("paso");
         QTest::addColumn<int>("saltar"); // leave out every saltar-th point and the last (0: none)
-        QTest::newRow("reset view, map step") << QRectF(-3127.5, 2527.5, kAnchoTwipsCampo, -kAltoTwipsCampo) << 25.0f << 0;
+        QTest::newRow("vista inicial, paso del mapa") << QRectF(-3127.5, 2527.5, kAnchoTwipsCampo, -kAltoTwipsCampo) << 25.0f << 0;
         QTest::newRow("zoomed, grid beyond the area") << QRectF(-100, 80, 150, -120) << 7.0f << 0;
         QTest::newRow("zoomed out, points share pixels") << QRectF(-90000, 70000, 180000, -140000) << 25.0f << 0;
-        QTest::newRow("mirrored") << QRectF(3000, -2500, -6000, 5000) << 50.0f << 0;
-        QTest::newRow("regions' step, some left out") << QRectF(-3127.5, 2527.5, kAnchoTwipsCampo, -kAltoTwipsCampo) << 50.0f << 3;
+        QTest::newRow("reflejada") << QRectF(3000, -2500, -6000, 5000) << 50.0f << 0;
+        QTest::newRow("paso de los campos, algunos sin poner") << QRectF(-3127.5, 2527.5, kAnchoTwipsCampo, -kAltoTwipsCampo) << 50.0f << 3;
         QTest::newRow("zoomed, every other left out") << QRectF(-100, 80, 150, -120) << 7.0f << 1;
     }
 
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(todos.Image(), uno.Image());
         // The current point: a number written at it lands in the same place.
         for (Superficie *s : {&uno, &todos}) {
-            s->setFontSize(6);
+            s->fijarFontSize(6);
             s->Print(1000);
         }
         QCOMPARE(todos.Image(), uno.Image());
@@ -159,7 +159,7 @@ private slots:
         Superficie s;
         vistaInicial(s);
         s.PSet(0, 0, colorDe(255, 0, 0));
-        s.setBackColor(ColorPaleta(15));
+        s.fijarBackColor(ColorPaleta(15));
         const Imagen blanca(Superficie::kAnchoPixels, Superficie::kAltoPixels, colorDe(255, 255, 255));
         QCOMPARE(s.Image(), blanca);
         s.PSet(0, 0, colorDe(255, 0, 0));
@@ -175,7 +175,7 @@ private slots:
         auto primeraColumnaBlanca = [](double v) {
             Superficie s;
             vistaInicial(s);
-            s.setFontSize(6);
+            s.fijarFontSize(6);
             s.PSet(0, 0, colorDe(0, 0, 0));
             s.Print(v);
             for (int c = 0; c < 417; ++c)

@@ -33,7 +33,7 @@ struct Ventana
     QStringList avisos;
     explicit Ventana(const CampoInicial &inicial = {}) : v(inicial)
     {
-        v.setAvisador([this](const QString &m) { avisos << m; });
+        v.fijarAvisador([this](const QString &m) { avisos << m; });
         v.show();
         QApplication::setActiveWindow(&v);
     }

@@ -41,7 +41,7 @@ private slots:
     {
         avisos.clear();
         v = new fmrInicial;
-        v->setAvisador([this](const QString &m) { avisos << m; });
+        v->fijarAvisador([this](const QString &m) { avisos << m; });
         v->show();
         QVERIFY(QTest::qWaitForWindowExposed(v));
     }

@@ -138,7 +138,7 @@ private slots:
         MapaGravitatorio(s, t, contador, ind);
         bool refrescoLimpio = false;
         int refrescos = 0;
-        s.setAlRefrescar([&] {
+        s.fijarAlRefrescar([&] {
             ++refrescos;
             refrescoLimpio = todoDelColor(s.Image(), ColorPaleta(15));
         });
