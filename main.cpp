@@ -106,6 +106,10 @@ int antesDeLaVentana(int argc, char *argv[], Opciones &opciones, CampoInicial &i
         std::fputs((textoVersion() + '\n').c_str(), stdout);
         return 0;
     }
+    if (opciones.listarEjemplos) {
+        std::fputs(textoEjemplos().c_str(), stdout);
+        return 0;
+    }
     if (!prepararCampoInicial(opciones, inicial, error)) {
         decir("velmora: " + error);
         return 1;

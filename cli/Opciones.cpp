@@ -4,13 +4,17 @@
 #include "ArchivoTabla.h"
 #include "Cita.h"
 #include "Cuentas.h"
+#include "Ejemplos.h"
 
 #include <array>
 #include <string_view>
 
 namespace {
 
-enum class Clave { Ayuda, Version, Estrellas, Semilla, Tabla, Exportar, Imagen, Mapa, Campos, DelToolkit };
+enum class Clave {
+    Ayuda, Version, Estrellas, Semilla, Tabla, Exportar, Imagen, Mapa, Campos,
+    Ejemplo, Ejemplos, ValoresMapa, ValoresCampos, DelToolkit,
+};
 
 struct Definicion
 {
@@ -33,6 +37,10 @@ constexpr Definicion kDefiniciones[] = {
     {"imagen", Clave::Imagen, true},
     {"mapa", Clave::Mapa, true},
     {"campos", Clave::Campos, true},
+    {"ejemplo", Clave::Ejemplo, true},
+    {"ejemplos", Clave::Ejemplos, false},
+    {"valores-mapa", Clave::ValoresMapa, true},
+    {"valores-campos", Clave::ValoresCampos, true},
     {"platform", Clave::DelToolkit, true},
     {"platformpluginpath", Clave::DelToolkit, true},
     {"platformtheme", Clave::DelToolkit, true},
@@ -62,18 +70,24 @@ const Definicion *buscar(std::string_view nombre)
 
 const char *const kVerAyuda = "; velmora --help muestra las opciones";
 
-bool esDibujo(const std::string &fichero)
+// The extension of a file name, in small letters ("" without one).
+std::string extension(const std::string &fichero)
 {
     const auto barra = fichero.rfind('/');
     const std::string base = barra == std::string::npos ? fichero : fichero.substr(barra + 1);
     const auto punto = base.rfind('.');
     if (punto == std::string::npos)
-        return false;
+        return {};
     std::string ext = base.substr(punto + 1);
     for (char &c : ext)
         if (c >= 'A' && c <= 'Z')
             c = char(c - 'A' + 'a');
-    return ext == "bmp" || ext == "png";
+    return ext;
+}
+
+bool esDibujo(const std::string &fichero)
+{
+    return extension(fichero) == "bmp" || extension(fichero) == "png";
 }
 
 } // namespace
@@ -81,6 +95,15 @@ bool esDibujo(const std::string &fichero)
 std::string textoVersion()
 {
     return "velmora " VELMORA_VERSION;
+}
+
+std::string textoEjemplos()
+{
+    std::string s;
+    for (const Ejemplo &e : ejemplos())
+        s += std::string(e.nombre) + std::string(16 - std::min<std::size_t>(15, e.nombre.size()), ' ') +
+             std::string(e.descripcion) + '\n';
+    return s;
 }
 
 std::string textoAyuda()
@@ -96,20 +119,27 @@ std::string textoAyuda()
                "  --estrellas N              el campo tiene N estrellas: 2, 3, 5, 7, 10, 25, 50, 100, 250 o 500\n"
                "  --semilla S                hace el campo con la semilla S (0 a 4294967295) en lugar del reloj\n"
                "  --tabla FICHERO            lee las estrellas de una tabla en lugar de hacerlas al azar\n"
+               "  --ejemplo NOMBRE           abre uno de los campos que vienen con el programa\n"
+               "  --ejemplos                 lista los campos de ejemplo y termina\n"
                "  --exportar-tabla FICHERO   escribe las estrellas del campo en una tabla\n"
                "  --imagen FICHERO           escribe el campo tal como lo dibuja la ventana al empezar\n"
                "  --mapa FICHERO             escribe el dibujo de \"Mapa Gravitatorio\" sobre el campo\n"
                "  --campos FICHERO           escribe el dibujo de \"Dibujar Campos\" sobre el campo\n"
+               "  --valores-mapa FICHERO     escribe la intensidad y el gris de cada punto del mapa\n"
+               "  --valores-campos FICHERO   escribe la estrella que más tira en cada punto de los campos\n"
                "\n"
-               "Con --exportar-tabla, --imagen, --mapa o --campos no se abre ninguna ventana: se escriben los\n"
-               "ficheros pedidos y el programa termina. Los dibujos miden 417 x 337 puntos, en BMP o PNG\n"
-               "según la extensión (.bmp, .png). Una tabla es texto con la cabecera\n"
-               "posicionX,posicionY,masa,color (y una quinta columna velocidad si se quiere) y una estrella\n"
-               "por línea; se leen como mucho 500 estrellas y ")
+               "Con --exportar-tabla, --imagen, --mapa, --campos o --valores-* no se abre ninguna ventana: se\n"
+               "escriben los ficheros pedidos y el programa termina. Los dibujos miden 417 x 337 puntos, en BMP\n"
+               "o PNG según la extensión (.bmp, .png). Los valores van en CSV (x,y,tiron,gris o x,y,estrella,\n"
+               "punto por punto, columna a columna) o en NPY de NumPy según la extensión (.csv, .npy).\n"
+               "Una tabla es texto con la cabecera posicionX,posicionY,masa,color (y una quinta columna\n"
+               "velocidad si se quiere) y una estrella por línea, separada por comas, puntos y coma o\n"
+               "tabuladores como la guardan las hojas de cálculo (con punto y coma o tabulador, la coma es\n"
+               "la coma decimal); se leen como mucho 500 estrellas y ")
            + kTextoTamanoMaximoTabla
-           + ". El nombre - es la entrada estándar para --tabla\n"
-             "y la salida estándar para --exportar-tabla. Cada salida necesita un nombre propio, distinto\n"
-             "del de la tabla que se lee.\n"
+           + ". El nombre - es la entrada estándar para --tabla y\n"
+             "la salida estándar para --exportar-tabla y --valores-*. Cada salida necesita un nombre\n"
+             "propio, distinto del de la tabla que se lee.\n"
              "\n"
              "Estado de salida: 0 si todo fue bien, 1 si un fichero no se pudo leer o escribir,\n"
              "2 si las opciones no son válidas.\n";
@@ -118,7 +148,7 @@ std::string textoAyuda()
 bool leerOpciones(const std::vector<std::string> &argumentos, Opciones &o, std::string &error)
 {
     o = Opciones();
-    std::array<bool, 10> vistas{};
+    std::array<bool, 14> vistas{};
     bool sinMasOpciones = false;
     for (std::size_t i = 1; i < argumentos.size(); ++i) {
         const std::string &arg = argumentos[i];
@@ -193,6 +223,16 @@ bool leerOpciones(const std::vector<std::string> &argumentos, Opciones &o, std::
         case Clave::Imagen: o.imagen = *valor; break;
         case Clave::Mapa: o.mapa = *valor; break;
         case Clave::Campos: o.campos = *valor; break;
+        case Clave::Ejemplos: o.listarEjemplos = true; break;
+        case Clave::Ejemplo:
+            if (!buscarEjemplo(*valor)) {
+                error = "no hay ningún ejemplo llamado " + citar(*valor) + "; velmora --ejemplos los lista";
+                return false;
+            }
+            o.ejemplo = *valor;
+            break;
+        case Clave::ValoresMapa: o.valoresMapa = *valor; break;
+        case Clave::ValoresCampos: o.valoresCampos = *valor; break;
         case Clave::DelToolkit: break;
         }
         if (d->conValor && valor->empty()) {
@@ -204,6 +244,17 @@ bool leerOpciones(const std::vector<std::string> &argumentos, Opciones &o, std::
         error = "--tabla no se puede usar junto con --estrellas ni con --semilla: las estrellas salen de la tabla";
         return false;
     }
+    if (!o.ejemplo.empty() && (o.estrellas || o.semilla || !o.tabla.empty())) {
+        error = "--ejemplo no se puede usar junto con --tabla, --estrellas ni --semilla: las estrellas salen del "
+                "ejemplo";
+        return false;
+    }
+    for (const std::string *valores : {&o.valoresMapa, &o.valoresCampos})
+        if (!valores->empty() && *valores != "-" && extension(*valores) != "csv" && extension(*valores) != "npy") {
+            error = citar(*valores, 120) + ": los valores se escriben en CSV o NPY; el nombre debe acabar en .csv o "
+                    ".npy (o ser - para el CSV en la salida estándar)";
+            return false;
+        }
     for (const std::string *dibujo : {&o.imagen, &o.mapa, &o.campos}) {
         if (*dibujo == "-") {
             error = "un dibujo no se escribe en la salida estándar («-»): su formato sale de la extensión del "

@@ -14,13 +14,17 @@ struct Opciones
     bool version = false;
     std::optional<int> estrellas;
     std::optional<std::uint64_t> semilla;
+    bool listarEjemplos = false;
     std::string tabla;                            // "-": the standard input
+    std::string ejemplo;                          // the name of a shipped field
     std::string exportarTabla, imagen, mapa, campos; // "-": the standard output
+    std::string valoresMapa, valoresCampos;       // ".csv" or ".npy"; "-": CSV to the standard output
 
-    // Any of the four outputs: the program writes them and opens no window.
+    // Any of the outputs: the program writes them and opens no window.
     bool sinVentana() const
     {
-        return !exportarTabla.empty() || !imagen.empty() || !mapa.empty() || !campos.empty();
+        return !exportarTabla.empty() || !imagen.empty() || !mapa.empty() || !campos.empty() ||
+               !valoresMapa.empty() || !valoresCampos.empty();
     }
 };
 
@@ -34,3 +38,6 @@ std::string textoAyuda();
 
 // "velmora 2.x.y"
 std::string textoVersion();
+
+// The shipped fields, one a line: the name, then its description.
+std::string textoEjemplos();

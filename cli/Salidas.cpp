@@ -52,7 +52,8 @@ bool comprobarSalidas(const Opciones &o, std::string &error)
 {
     std::vector<Destino> salidas;
     for (const Destino &d : {Destino{"--exportar-tabla", &o.exportarTabla}, Destino{"--imagen", &o.imagen},
-                             Destino{"--mapa", &o.mapa}, Destino{"--campos", &o.campos}})
+                             Destino{"--mapa", &o.mapa}, Destino{"--campos", &o.campos},
+                             Destino{"--valores-mapa", &o.valoresMapa}, Destino{"--valores-campos", &o.valoresCampos}})
         if (!d.nombre->empty())
             salidas.push_back(d);
 

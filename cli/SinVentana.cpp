@@ -5,6 +5,7 @@
 #include "ArchivoTabla.h"
 #include "Cita.h"
 #include "DibujarCampos.h"
+#include "Ejemplos.h"
 #include "ErrorEjecucion.h"
 #include "GuardadoSeguro.h"
 #include "Herramienta.h"
@@ -16,6 +17,7 @@
 #include "Progreso.h"
 #include "Superficie.h"
 #include "TablaEstrellas.h"
+#include "Valores.h"
 
 #include <cstdio>
 #include <string_view>
@@ -48,6 +50,19 @@ bool prepararCampoInicial(const Opciones &o, CampoInicial &inicial, std::string 
     inicial = CampoInicial();
     inicial.estrellas = o.estrellas;
     inicial.semilla = o.semilla;
+    if (!o.ejemplo.empty()) {
+        // The shipped tables are read as any other (and tested to read).
+        const Ejemplo *ejemplo = buscarEjemplo(o.ejemplo);
+        std::vector<DatosEstrella> datos;
+        ErrorTabla e;
+        if (!ejemplo || !leerTabla(ejemplo->tabla, datos, e)) {
+            error = "el ejemplo " + citar(o.ejemplo) + " no se pudo leer";
+            return false;
+        }
+        inicial.tabla = std::move(datos);
+        inicial.nombreTabla = o.ejemplo;
+        return true;
+    }
     if (o.tabla.empty())
         return true;
     std::string texto;
@@ -61,10 +76,11 @@ bool prepararCampoInicial(const Opciones &o, CampoInicial &inicial, std::string 
     ErrorTabla e;
     if (!leerTabla(texto, datos, e)) {
         const std::string quien = o.tabla == "-" ? std::string("entrada estándar") : limpio(o.tabla, 120);
-        error = quien + (e.linea > 0 ? ", línea " + std::to_string(e.linea) : std::string()) + ": " + e.motivo;
+        error = quien + (e.linea > 0 || !e.columna.empty() ? ", " : ": ") + textoErrorTabla(e);
         return false;
     }
     inicial.tabla = std::move(datos);
+    inicial.nombreTabla = o.tabla;
     return true;
 }
 
@@ -75,12 +91,12 @@ int ejecutarSinVentana(const Opciones &o, const CampoInicial &inicial)
         TablaEstrellas estrellas;
         Aleatorio azar;
         std::vector<std::string> lista;
-        Herramienta::CargarCampo(campo, estrellas, azar, inicial, lista);
+        const std::optional<std::uint64_t> semilla = Herramienta::CargarCampo(campo, estrellas, azar, inicial, lista);
 
         // Every file is made in memory first: a run-time error writes none.
         std::vector<std::pair<std::string, std::string>> salidas;
         if (!o.exportarTabla.empty())
-            salidas.emplace_back(o.exportarTabla, escribirTabla(estrellas));
+            salidas.emplace_back(o.exportarTabla, escribirTabla(estrellas, semilla));
         if (!o.imagen.empty())
             salidas.emplace_back(o.imagen, dibujo(campo, o.imagen));
         IndicadorMudo progreso; // nobody watches a run without a window
@@ -94,6 +110,22 @@ int ejecutarSinVentana(const Opciones &o, const CampoInicial &inicial)
             Superficie campos = campo;
             Herramienta::DibujarCampos(campos, estrellas, contador, progreso);
             salidas.emplace_back(o.campos, dibujo(campos, o.campos));
+        }
+
+        auto npy = [](const std::string &nombre) {
+            const auto punto = nombre.rfind('.');
+            std::string ext = punto == std::string::npos ? std::string() : nombre.substr(punto + 1);
+            for (char &c : ext)
+                c = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+            return ext == "npy";
+        };
+        if (!o.valoresMapa.empty()) {
+            const ValoresMapa v = valoresMapa(estrellas);
+            salidas.emplace_back(o.valoresMapa, npy(o.valoresMapa) ? npyValores(v) : csvValores(v));
+        }
+        if (!o.valoresCampos.empty()) {
+            const ValoresCampos v = valoresCampos(estrellas);
+            salidas.emplace_back(o.valoresCampos, npy(o.valoresCampos) ? npyValores(v) : csvValores(v));
         }
 
         EscrituraConjunta escritura;

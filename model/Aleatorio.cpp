@@ -14,12 +14,14 @@ void Aleatorio::sembrarDelReloj()
         sembrar((*m_base)++);
         return;
     }
-    sembrar(std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count())
-            ^ std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const std::uint64_t reloj = std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()) ^
+                                std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    sembrar((reloj ^ reloj >> 32) & 0xFFFFFFFFu);
 }
 
 void Aleatorio::sembrar(std::uint64_t semilla)
 {
+    m_semilla = semilla;
     m_motor.seed(semilla);
 }
 

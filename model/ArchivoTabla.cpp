@@ -2,51 +2,15 @@
 #include "ArchivoTabla.h"
 
 #include "Cita.h"
+#include "Csv.h"
 #include "NumeroC.h"
 #include "TablaEstrellas.h"
 
-#include <charconv>
 #include <cmath>
-#include <string_view>
 
 namespace {
 
 constexpr int kMaxEstrellas = 500;
-
-// A number in the C locale, the whole field and nothing else.
-bool numero(std::string_view campo, double &v)
-{
-    while (!campo.empty() && (campo.front() == ' ' || campo.front() == '\t'))
-        campo.remove_prefix(1);
-    while (!campo.empty() && (campo.back() == ' ' || campo.back() == '\t' || campo.back() == '\r'))
-        campo.remove_suffix(1);
-    // A plus sign may stand before the digits, and before nothing else.
-    if (!campo.empty() && campo.front() == '+') {
-        campo.remove_prefix(1);
-        if (campo.empty() || campo.front() == '-' || campo.front() == '+')
-            return false;
-    }
-    if (campo.empty())
-        return false;
-    return leerDouble(campo, v) && std::isfinite(v);
-}
-
-bool entero(double v)
-{
-    return std::floor(v) == v;
-}
-
-std::vector<std::string_view> partir(std::string_view linea)
-{
-    std::vector<std::string_view> campos;
-    for (;;) {
-        const auto coma = linea.find(',');
-        campos.push_back(linea.substr(0, coma));
-        if (coma == std::string_view::npos)
-            return campos;
-        linea.remove_prefix(coma + 1);
-    }
-}
 
 std::string_view recortado(std::string_view s)
 {
@@ -57,86 +21,205 @@ std::string_view recortado(std::string_view s)
     return s.substr(a, s.find_last_not_of(kBlancos) - a + 1);
 }
 
-std::string numeroExacto(double v)
+// A header cell as it is compared: small letters, accents and blanks gone.
+std::string normalizado(std::string_view s)
 {
-    return textoExacto(v); // the shortest that reads back exactly
+    std::string n;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c == ' ' || c == '\t' || c == '_')
+            continue;
+        if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0xA0) {
+            ++i; // a no-break space
+            continue;
+        }
+        if (c == 0xC3 && i + 1 < s.size()) {
+            // The accented vowels of Latin-1, in either case.
+            const unsigned char d = static_cast<unsigned char>(s[i + 1]) | 0x20;
+            const char *vocal = d == 0xA1 || d == 0xA0 || d == 0xA4 ? "a" : d == 0xA9 || d == 0xA8 || d == 0xAB ? "e"
+                                : d == 0xAD || d == 0xAC || d == 0xAF ? "i" : d == 0xB3 || d == 0xB2 || d == 0xB6 ? "o"
+                                : d == 0xBA || d == 0xB9 || d == 0xBC ? "u" : nullptr;
+            if (vocal) {
+                n += vocal;
+                ++i;
+                continue;
+            }
+        }
+        n += char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return n;
+}
+
+// A number of the C locale, the whole cell and nothing else. With a decimal
+// comma (a separator other than the comma) the comma is the decimal mark, and
+// in a number without an exponent dots between groups of three digits are
+// groupings ("3.128" is 3128); a point is still taken as a decimal point
+// elsewhere ("1.5", "4.975E+29").
+bool numero(std::string_view campo, bool comaDecimal, double &v)
+{
+    campo = recortado(campo);
+    // A plus sign may stand before the digits, and before nothing else.
+    if (!campo.empty() && campo.front() == '+') {
+        campo.remove_prefix(1);
+        if (campo.empty() || campo.front() == '-' || campo.front() == '+')
+            return false;
+    }
+    if (campo.empty())
+        return false;
+    std::string texto(campo);
+    if (comaDecimal) {
+        const std::size_t fin = std::min(texto.find(','), texto.size());
+        // Groupings: dots every three digits of the whole part, in a number
+        // without an exponent ("4.975E+29" is a mantissa, not a grouping).
+        bool agrupado = texto.find_first_of("eE") == std::string::npos && texto.find('.') < fin;
+        for (std::size_t p = texto.find('.'); agrupado && p < fin; p = texto.find('.', p + 1)) {
+            std::size_t siguiente = std::min(texto.find('.', p + 1), fin);
+            agrupado = siguiente - p == 4;
+        }
+        if (agrupado) {
+            std::string sinPuntos;
+            for (std::size_t i = 0; i < texto.size(); ++i)
+                if (!(texto[i] == '.' && i < fin))
+                    sinPuntos += texto[i];
+            texto = sinPuntos;
+        }
+        if (texto.find(',') != std::string::npos) {
+            if (texto.find('.') != std::string::npos || texto.find(',') != texto.rfind(','))
+                return false;
+            texto[texto.find(',')] = '.';
+        }
+    }
+    return leerDouble(texto, v) && std::isfinite(v);
+}
+
+bool entero(double v)
+{
+    return std::floor(v) == v;
+}
+
+struct Columna
+{
+    const char *nombre;   // as written
+    const char *esperado; // what it takes
+    double minimo, tope;  // [minimo, tope], or [minimo, tope) with abierto
+    bool abierto;
+};
+
+constexpr Columna kColumnas[5] = {
+    {"posicionX", "un número entero de -3128 a 3128", -3128, 3128, false},
+    {"posicionY", "un número entero de -2528 a 2528", -2528, 2528, false},
+    {"masa", "un número entero desde 4.975E+29 y menor que 1.99E+32", 4.975E+29, 1.99E+32, true},
+    {"color", "un número entero de 0 a 15", 0, 15, false},
+    {"velocidad", "un número entero de 0 a 49999", 0, 49999, false},
+};
+
+// The cells of a row without the empty ones a spreadsheet leaves at its end.
+std::size_t cuantosCampos(const Registro &r)
+{
+    std::size_t n = r.campos.size();
+    while (n > 0 && recortado(r.campos[n - 1]).empty() && !r.entreComillas[n - 1])
+        --n;
+    return n;
 }
 
 } // namespace
 
-bool leerTabla(std::string_view texto, std::vector<DatosEstrella> &estrellas, ErrorTabla &error)
+std::string textoErrorTabla(const ErrorTabla &e)
+{
+    std::string s;
+    if (e.linea > 0)
+        s = "línea " + std::to_string(e.linea);
+    if (!e.columna.empty())
+        s += (s.empty() ? "columna " : ", columna ") + citar(e.columna);
+    return s.empty() ? e.motivo : s + ": " + e.motivo;
+}
+
+bool leerTabla(std::string_view bytes, std::vector<DatosEstrella> &estrellas, ErrorTabla &error)
 {
     estrellas.clear();
-    std::string_view resto = texto;
-    if (resto.substr(0, 3) == "\xEF\xBB\xBF")
-        resto.remove_prefix(3); // a byte-order mark
-    bool cabecera = false, conVelocidad = false;
-    int numeroLinea = 0;
-    auto fallo = [&](const std::string &motivo) {
-        error = {numeroLinea, motivo};
+    const std::string texto = textoUtf8(bytes);
+    auto fallo = [&](int linea, std::string columna, std::string motivo) {
+        error = {linea, std::move(columna), std::move(motivo)};
         estrellas.clear();
         return false;
     };
-    while (!resto.empty()) {
-        const auto fin = resto.find('\n');
-        std::string_view linea = resto.substr(0, fin);
-        resto.remove_prefix(fin == std::string_view::npos ? resto.size() : fin + 1);
-        ++numeroLinea;
-        if (!linea.empty() && linea.back() == '\r')
-            linea.remove_suffix(1);
-        if (recortado(linea).empty() || recortado(linea).front() == '#')
-            continue;
-        const std::vector<std::string_view> campos = partir(linea);
-        if (!cabecera) {
-            constexpr std::string_view kNombres[] = {"posicionX", "posicionY", "masa", "color", "velocidad"};
-            bool iguales = campos.size() == 4 || campos.size() == 5;
-            for (std::size_t i = 0; iguales && i < campos.size(); ++i)
-                iguales = recortado(campos[i]) == kNombres[i];
-            if (!iguales)
-                return fallo("la cabecera debe ser \"posicionX,posicionY,masa,color\" "
-                             "o \"posicionX,posicionY,masa,color,velocidad\"");
-            conVelocidad = campos.size() == 5;
-            cabecera = true;
-            continue;
-        }
-        const std::size_t columnas = conVelocidad ? 5 : 4;
-        if (campos.size() != columnas)
-            return fallo("se esperaban " + std::to_string(columnas) + " valores separados por comas y hay "
-                         + std::to_string(campos.size()));
+
+    // The separator from the header line: the first that is neither empty
+    // nor a comment.
+    std::vector<Registro> registros;
+    int lineaError = 0;
+    if (!partirCsv(texto, ',', registros, lineaError))
+        return fallo(lineaError, {}, "unas comillas abiertas en esta línea no se cierran");
+    if (registros.empty())
+        return fallo(0, {}, "falta la cabecera \"posicionX,posicionY,masa,color\"");
+    std::size_t inicio = 0;
+    {
+        std::size_t pos = 0;
+        for (int l = 1; l < registros.front().linea && pos != std::string::npos; ++l)
+            pos = texto.find('\n', pos) + 1;
+        inicio = pos;
+    }
+    const char sep = separadorDe(std::string_view(texto).substr(inicio, texto.find('\n', inicio) - inicio));
+    if (sep != ',' && !partirCsv(texto, sep, registros, lineaError))
+        return fallo(lineaError, {}, "unas comillas abiertas en esta línea no se cierran");
+
+    const Registro &cabecera = registros.front();
+    const std::size_t columnas = cuantosCampos(cabecera);
+    for (std::size_t i = 0; i < std::min<std::size_t>(columnas, 5); ++i)
+        if (normalizado(recortado(cabecera.campos[i])) != normalizado(kColumnas[i].nombre))
+            return fallo(cabecera.linea, {},
+                         "la cabecera no se entiende: la columna " + std::to_string(i + 1) + " es " +
+                             citar(recortado(cabecera.campos[i])) + " y debería ser «" + kColumnas[i].nombre +
+                             "» (el separador encontrado es " + nombreSeparador(sep) +
+                             "; se espera posicionX, posicionY, masa, color y, si se quiere, velocidad)");
+    if (columnas < 4 || columnas > 5)
+        return fallo(cabecera.linea, {},
+                     "la cabecera tiene " + std::to_string(columnas) + (columnas == 1 ? " columna" : " columnas") +
+                         " separadas por " + nombreSeparador(sep) +
+                         " y debería tener 4 (posicionX, posicionY, masa, color) o 5 (y velocidad)");
+
+    for (std::size_t j = 1; j < registros.size(); ++j) {
+        const Registro &r = registros[j];
+        const std::size_t n = cuantosCampos(r);
+        if (n == 0)
+            continue; // a row left empty
+        if (n != columnas)
+            return fallo(r.linea, {},
+                         "se esperaban " + std::to_string(columnas) + " valores separados por " +
+                             nombreSeparador(sep) + " y hay " + std::to_string(n));
         double v[5] = {0, 0, 0, 0, 0};
-        const char *nombres[5] = {"posicionX", "posicionY", "masa", "color", "velocidad"};
-        for (std::size_t i = 0; i < columnas; ++i)
-            if (!numero(campos[i], v[i]))
-                return fallo(citar(recortado(campos[i])) + " no es un número (" + nombres[i] + ")");
-        if (!entero(v[0]) || v[0] < -3128 || v[0] > 3128)
-            return fallo(std::string("posicionX debe ser un número entero de -3128 a 3128"));
-        if (!entero(v[1]) || v[1] < -2528 || v[1] > 2528)
-            return fallo(std::string("posicionY debe ser un número entero de -2528 a 2528"));
-        if (!entero(v[2]) || v[2] < 4.975E+29 || v[2] >= 1.99E+32)
-            return fallo(std::string("masa debe ser un número entero desde 4.975E+29 y menor que 1.99E+32"));
-        if (!entero(v[3]) || v[3] < 0 || v[3] > 15)
-            return fallo(std::string("color debe ser un número entero de 0 a 15"));
-        if (!entero(v[4]) || v[4] < 0 || v[4] > 49999)
-            return fallo(std::string("velocidad debe ser un número entero de 0 a 49999"));
+        for (std::size_t i = 0; i < columnas; ++i) {
+            const Columna &c = kColumnas[i];
+            const std::string columna(recortado(cabecera.campos[i]));
+            const std::string_view campo = recortado(r.campos[i]);
+            if (!numero(campo, sep != ',', v[i])) {
+                std::string motivo = citar(campo) + " no es un número; se esperaba " + c.esperado;
+                if (sep == ',' && campo.find(',') != std::string_view::npos)
+                    motivo += " (con comas entre valores, los decimales van con punto)";
+                return fallo(r.linea, columna, motivo);
+            }
+            if (!entero(v[i]) || v[i] < c.minimo || (c.abierto ? v[i] >= c.tope : v[i] > c.tope))
+                return fallo(r.linea, columna, "se esperaba " + std::string(c.esperado) + " y hay " + citar(campo));
+        }
         if (int(estrellas.size()) == kMaxEstrellas)
-            return fallo("una tabla tiene como mucho " + std::to_string(kMaxEstrellas) + " estrellas");
+            return fallo(r.linea, {}, "una tabla tiene como mucho " + std::to_string(kMaxEstrellas) + " estrellas");
         estrellas.push_back({v[0], v[1], v[2], std::int16_t(v[3]), v[4]});
     }
-    numeroLinea = 0;
-    if (!cabecera)
-        return fallo(std::string("falta la cabecera \"posicionX,posicionY,masa,color\""));
     if (estrellas.empty())
-        return fallo(std::string("la tabla no tiene ninguna estrella"));
+        return fallo(0, {}, "la tabla no tiene ninguna estrella");
     return true;
 }
 
-std::string escribirTabla(const TablaEstrellas &estrellas)
+std::string escribirTabla(const TablaEstrellas &estrellas, std::optional<std::uint64_t> semilla)
 {
-    std::string texto = "posicionX,posicionY,masa,color,velocidad\n";
+    std::string texto;
+    if (semilla)
+        texto = "# semilla " + std::to_string(*semilla) + '\n';
+    texto += "posicionX,posicionY,masa,color,velocidad\n";
     for (int k = 0; k <= estrellas.ultimoIndice() - 1; ++k) {
         const DatosEstrella d = estrellas[k].datos();
-        texto += numeroExacto(d.posicionX) + ',' + numeroExacto(d.posicionY) + ',' + numeroExacto(d.masa) + ','
-                 + std::to_string(d.color) + ',' + numeroExacto(d.velocidad) + '\n';
+        texto += textoExacto(d.posicionX) + ',' + textoExacto(d.posicionY) + ',' + textoExacto(d.masa) + ',' +
+                 std::to_string(d.color) + ',' + textoExacto(d.velocidad) + '\n';
     }
     return texto;
 }

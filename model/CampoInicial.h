@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 // How the first field is made when the program is started with options:
@@ -15,4 +16,5 @@ struct CampoInicial
     std::optional<int> estrellas;                   // one of the selector's counts
     std::optional<std::uint64_t> semilla;           // instead of the clock
     std::optional<std::vector<DatosEstrella>> tabla; // instead of random stars
+    std::string nombreTabla;                          // where the table came from, as the user named it
 };

@@ -68,13 +68,13 @@ void Reiniciar(Superficie &espacio, TablaEstrellas &estrellas, const std::vector
                  [&](int k) { return std::make_unique<Estrella>(espacio, datos[std::size_t(k)]); });
 }
 
-void CargarCampo(Superficie &espacio, TablaEstrellas &estrellas, Aleatorio &azar, const CampoInicial &inicial,
-                 std::vector<std::string> &lista)
+std::optional<std::uint64_t> CargarCampo(Superficie &espacio, TablaEstrellas &estrellas, Aleatorio &azar,
+                                         const CampoInicial &inicial, std::vector<std::string> &lista)
 {
     if (inicial.tabla) {
         estrellas.redimensionar(int(inicial.tabla->size()));
         Reiniciar(espacio, estrellas, *inicial.tabla, lista);
-        return;
+        return std::nullopt;
     }
     if (inicial.semilla)
         azar.sembrar(*inicial.semilla);
@@ -82,6 +82,7 @@ void CargarCampo(Superficie &espacio, TablaEstrellas &estrellas, Aleatorio &azar
         azar.sembrarDelReloj();
     estrellas.redimensionar(inicial.estrellas.value_or(kCuentas[kCuentaInicial].estrellas));
     Reiniciar(espacio, estrellas, azar, lista);
+    return azar.semilla();
 }
 
 void DibujarEjes(Superficie &espacio)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ void Reiniciar(Superficie &espacio, TablaEstrellas &estrellas, const std::vector
 
 // A new field: from the stars of a table if the description has one,
 // otherwise its count of random stars (the selector's first choice, 10,
-// without one) from its seed or, without one, from the clock.
-void CargarCampo(Superficie &espacio, TablaEstrellas &estrellas, Aleatorio &azar, const CampoInicial &inicial,
+// without one) from its seed or, without one, from the clock. Returns the
+// seed of a random field (none for a table), with which it can be made again.
+std::optional<std::uint64_t> CargarCampo(Superficie &espacio, TablaEstrellas &estrellas, Aleatorio &azar, const CampoInicial &inicial,
                  std::vector<std::string> &lista);
 
 // The list entry that names star k.

@@ -32,7 +32,11 @@ std::string textoCientifico(double v, int decimales)
     return conFormato("%.*e", decimales, v);
 }
 
-std::string textoExacto(double v)
+namespace {
+
+// The shortest text of v that reads back through leer, as to_chars writes it.
+template <typename T, typename Leer>
+std::string exacto(T v, Leer leer)
 {
     if (std::isnan(v))
         return std::signbit(v) ? "-nan" : "nan";
@@ -44,8 +48,8 @@ std::string textoExacto(double v)
     // they are also the nearest to v of that many.
     std::string cientifico;
     for (int p = 0; p <= 17; ++p) {
-        cientifico = textoCientifico(v, p);
-        if (std::strtod(cientifico.c_str(), nullptr) == v)
+        cientifico = textoCientifico(double(v), p);
+        if (leer(cientifico.c_str()) == v)
             break;
     }
     const std::size_t e = cientifico.find('e');
@@ -60,7 +64,7 @@ std::string textoExacto(double v)
     std::string fijo;
     if (exponente >= 0) {
         if (cifras.size() <= std::size_t(exponente) + 1)
-            fijo = textoFijo(std::fabs(v), 0);
+            fijo = textoFijo(std::fabs(double(v)), 0);
         else
             fijo = cifras.substr(0, std::size_t(exponente) + 1) + '.' + cifras.substr(std::size_t(exponente) + 1);
     } else {
@@ -69,6 +73,18 @@ std::string textoExacto(double v)
     if (negativo)
         fijo.insert(0, 1, '-');
     return fijo.size() <= cientifico.size() ? fijo : cientifico;
+}
+
+} // namespace
+
+std::string textoExacto(double v)
+{
+    return exacto(v, [](const char *t) { return std::strtod(t, nullptr); });
+}
+
+std::string textoExacto(float v)
+{
+    return exacto(v, [](const char *t) { return std::strtof(t, nullptr); });
 }
 
 bool leerDouble(std::string_view texto, double &v)
@@ -125,6 +141,13 @@ std::string textoExacto(double v)
     return std::string(buf, r.ptr);
 }
 
+std::string textoExacto(float v)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
 bool leerDouble(std::string_view texto, double &v)
 {
     const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), v);
@@ -144,6 +167,11 @@ std::string textoCientifico(double v, int decimales)
 }
 
 std::string textoExacto(double v)
+{
+    return numeroC_conC::textoExacto(v);
+}
+
+std::string textoExacto(float v)
 {
     return numeroC_conC::textoExacto(v);
 }

@@ -17,6 +17,8 @@ std::string textoCientifico(double v, int decimales);
 // The shortest text that reads back to the same double, fixed or with an
 // exponent, whichever is shorter (fixed on a tie), as std::to_chars writes it.
 std::string textoExacto(double v);
+// The same for a single: the shortest text that reads back to its bits.
+std::string textoExacto(float v);
 // The whole text as one double, as std::from_chars reads it (no blanks, no
 // plus sign, no hexadecimal); false if it is not one.
 bool leerDouble(std::string_view texto, double &v);
@@ -28,5 +30,6 @@ namespace numeroC_conC {
 std::string textoFijo(double v, int decimales);
 std::string textoCientifico(double v, int decimales);
 std::string textoExacto(double v);
+std::string textoExacto(float v);
 bool leerDouble(std::string_view texto, double &v);
 } // namespace numeroC_conC

@@ -148,13 +148,17 @@ private slots:
         QCOMPARE(correr(QStringList{"--estrellas", "25", "--semilla", "123456"} + salidas, otro.path()).estado, 0);
         for (const char *f : {"i.png", "m.bmp", "c.png", "t.csv"})
             QVERIFY2(leer(dir.filePath(f)) == leer(otro.filePath(f)), f);
-        QCOMPARE(leer(dir.filePath("t.csv")).count('\n'), 26);
+        QCOMPARE(leer(dir.filePath("t.csv")).count('\n'), 27); // the seed's line, the header, 25 stars
+        QVERIFY(leer(dir.filePath("t.csv")).startsWith("# semilla 123456\n"));
 
         QTemporaryDir tercero;
         QVERIFY(QFile::copy(dir.filePath("t.csv"), tercero.filePath("entrada.csv")));
         QCOMPARE(correr(QStringList{"--tabla", "entrada.csv"} + salidas, tercero.path()).estado, 0);
-        for (const char *f : {"i.png", "m.bmp", "c.png", "t.csv"})
+        for (const char *f : {"i.png", "m.bmp", "c.png"})
             QVERIFY2(leer(dir.filePath(f)) == leer(tercero.filePath(f)), f);
+        // A field read from a table has no seed of its own: the same table
+        // without the seed's line.
+        QCOMPARE(leer(tercero.filePath("t.csv")), leer(dir.filePath("t.csv")).mid(int(strlen("# semilla 123456\n"))));
 
         const QImage mapa(dir.filePath("m.bmp"));
         QCOMPARE(mapa.size(), QSize(417, 337));
@@ -215,7 +219,8 @@ private slots:
         r = correr({"--tabla", "mala.csv", "--imagen", "i.png"}, dir.path());
         QCOMPARE(r.estado, 1);
         QCOMPARE(r.errores,
-                 QStringLiteral("velmora: mala.csv, línea 3: color debe ser un número entero de 0 a 15\n"));
+                 QStringLiteral("velmora: mala.csv, línea 3, columna «color»: se esperaba un número entero de 0 a 15 y "
+                                "hay «99»\n"));
 
         QCOMPARE(leer(dir.filePath("i.png")), QByteArray("antes"));
         QCOMPARE(ficheros(dir.path()), QStringList({"i.png", "mala.csv"}));

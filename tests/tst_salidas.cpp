@@ -6,6 +6,7 @@
 // and every failure is one Spanish line, as root and as another user.
 #include "Proceso.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 #include <filesystem>
 #include <sys/stat.h>
@@ -164,8 +165,9 @@ private slots:
         Carpeta c;
         Salida r = velmora(c, {"--semilla", "7", "--estrellas", "5", "--exportar-tabla", "-"}, m_nadie);
         QCOMPARE(r.estado, 0);
-        QVERIFY(r.salida.rfind("posicionX,posicionY,masa,color,velocidad\n", 0) == 0);
-        QCOMPARE(std::count(r.salida.begin(), r.salida.end(), '\n'), 6);
+        // The seed first, so that the field can be made again.
+        QVERIFY(r.salida.rfind("# semilla 7\nposicionX,posicionY,masa,color,velocidad\n", 0) == 0);
+        QCOMPARE(std::count(r.salida.begin(), r.salida.end(), '\n'), 7);
         QVERIFY(c.ficheros().isEmpty());
         const std::string tabla = r.salida;
 
@@ -242,6 +244,48 @@ private slots:
         QVERIFY(mal.errores.find("«no\\xFFexiste.csv»: el fichero no existe") != std::string::npos);
     }
 
+    // The shipped fields and the field's numbers from the command line, with
+    // every other output; refusals write nothing.
+    void ejemplosYValores()
+    {
+        Carpeta c;
+        Salida r = velmora(c, {"--ejemplos"}, m_nadie);
+        QCOMPARE(r.estado, 0);
+        for (const char *nombre : {"binaria\t", "sistema-solar", "tres-en-linea", "cumulo", "azar-500"})
+            QVERIFY2(QString::fromStdString(r.salida).contains(QRegularExpression(QStringLiteral("(^|\n)") +
+                                                                                  QString(nombre).trimmed() + " +\\S")),
+                     nombre);
+        r = velmora(c, {"--ejemplo", "binaria", "--exportar-tabla", "-", "--valores-campos", "v.npy", "--mapa", "m.png"},
+                    m_nadie);
+        QCOMPARE(r.estado, 0);
+        QVERIFY(r.salida.rfind("posicionX,posicionY,masa,color,velocidad\n-800,0,1.99e+31,14,0\n", 0) == 0);
+        QCOMPARE(c.ficheros(), QStringList({"m.png", "v.npy"}));
+        QVERIFY(leer(c / "v.npy").rfind("\x93NUMPY", 0) == 0);
+
+        r = velmora(c, {"--semilla", "8", "--estrellas", "7", "--valores-mapa", "-"}, m_nadie);
+        QCOMPARE(r.estado, 0);
+        QVERIFY(r.salida.rfind("x,y,tiron,gris\n-3127.5,2527.5,", 0) == 0);
+        QCOMPARE(std::count(r.salida.begin(), r.salida.end(), '\n'), 50954);
+
+        for (const std::vector<std::string> &mal : std::vector<std::vector<std::string>>{
+                 {"--ejemplo", "binario", "--imagen", "i.png"},
+                 {"--ejemplo", "binaria", "--semilla", "3", "--imagen", "i.png"},
+                 {"--semilla", "3", "--valores-mapa", "v.txt"},
+                 {"--semilla", "3", "--valores-mapa", "-", "--exportar-tabla", "-"},
+                 {"--semilla", "3", "--valores-mapa", "v.csv", "--valores-campos", "./v.csv"}}) {
+            r = velmora(c, mal, m_nadie);
+            QCOMPARE(r.estado, 2);
+            QVERIFY2(unaLinea(r), r.errores.c_str());
+        }
+        QCOMPARE(c.ficheros(), QStringList({"m.png", "v.npy"}));
+        // A table of a spreadsheet, with the values of both grids.
+        escribir(c / "hoja.csv", "Posición X;Posición Y;Masa;Color\r\n0;0;1,5E+31;3\r\n");
+        r = velmora(c, {"--tabla", "hoja.csv", "--valores-mapa", "v.csv", "--valores-campos", "w.csv"}, m_nadie);
+        QCOMPARE(r.estado, 0);
+        QVERIFY(leer(c / "w.csv").rfind("x,y,estrella\n-3127.5,2527.5,0\n", 0) == 0);
+        QCOMPARE(c.ficheros(), QStringList({"hoja.csv", "m.png", "v.csv", "v.npy", "w.csv"}));
+    }
+
     // Every reason in Spanish under the C locale, every quoted value short
     // and on one line.
     void motivosEnEspanol_data()
@@ -257,9 +301,9 @@ private slots:
         QTest::addRow("valor enorme") << QByteArrayList{"--semilla", QByteArray(100000, '7')} << 2
                                       << QByteArray("«7777777777777777777777777777777777777777…»");
         QTest::addRow("más menos en la tabla") << QByteArrayList{"--tabla", "signos.csv", "--imagen", "i.png"} << 1
-                                               << QByteArray("línea 2: «+-1» no es un número (posicionX)");
+                                               << QByteArray("línea 2, columna «posicionX»: «+-1» no es un número");
         QTest::addRow("nulo en la tabla") << QByteArrayList{"--tabla", "nulo.csv", "--imagen", "i.png"} << 1
-                                          << QByteArray("línea 3: «1e\\x0031» no es un número (masa)");
+                                          << QByteArray("línea 3, columna «masa»: «1e\\x0031» no es un número");
     }
     void motivosEnEspanol()
     {

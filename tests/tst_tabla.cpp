@@ -68,6 +68,8 @@ private slots:
         QCOMPARE(leidas[0].velocidad, velocidad0);
     }
 
+    // Every refusal names the line, the column by its header as written,
+    // and what was expected.
     void rechazadas_data()
     {
         QTest::addColumn<QByteArray>("texto");
@@ -75,21 +77,39 @@ private slots:
         QTest::addColumn<QString>("motivo");
         const QByteArray cab = "posicionX,posicionY,masa,color\n";
         QTest::addRow("vacia") << QByteArray() << 0 << "falta la cabecera";
-        QTest::addRow("sin estrellas") << cab << 0 << "ninguna estrella";
-        QTest::addRow("cabecera ajena") << QByteArray("x,y,m,c\n1,2,1e31,3\n") << 1 << "la cabecera";
-        QTest::addRow("x fuera") << cab + "3129,0,1e31,3\n" << 2 << "posicionX debe ser un número entero de -3128 a 3128";
-        QTest::addRow("x no entera") << cab + "1.5,0,1e31,3\n" << 2 << "posicionX";
-        QTest::addRow("y fuera") << cab + "0,-2529,1e31,3\n" << 2 << "posicionY debe ser un número entero de -2528 a 2528";
-        QTest::addRow("masa pequeña") << cab + "0,0,4.974E+29,3\n" << 2 << "masa debe ser";
-        QTest::addRow("masa tope") << cab + "0,0,1.99E+32,3\n" << 2 << "menor que 1.99E+32";
-        QTest::addRow("color 16") << cab + "0,0,1e31,16\n" << 2 << "color debe ser un número entero de 0 a 15";
-        QTest::addRow("color negativo") << cab + "0,0,1e31,-1\n" << 2 << "color";
+        QTest::addRow("sin estrellas") << cab << 0 << "la tabla no tiene ninguna estrella";
+        QTest::addRow("cabecera ajena") << QByteArray("x,y,m,c\n1,2,1e31,3\n") << 1
+                                        << "línea 1: la cabecera no se entiende: la columna 1 es «x» y debería ser "
+                                           "«posicionX» (el separador encontrado es «,»";
+        QTest::addRow("cabecera con punto y coma") << QByteArray("posiciónX;Posición Y;peso;color\n") << 1
+                                                   << "la columna 3 es «peso» y debería ser «masa» (el separador "
+                                                      "encontrado es «;»";
+        QTest::addRow("cabecera corta") << QByteArray("posicionX\tposicionY\tmasa\n") << 1
+                                        << "la cabecera tiene 3 columnas separadas por el tabulador";
+        QTest::addRow("x fuera") << cab + "3129,0,1e31,3\n" << 2
+                                 << "línea 2, columna «posicionX»: se esperaba un número entero de -3128 a 3128 y "
+                                    "hay «3129»";
+        QTest::addRow("x no entera") << cab + "1.5,0,1e31,3\n" << 2 << "columna «posicionX»";
+        QTest::addRow("y fuera") << QByteArray("Posición X;Posición Y;Masa;Color\n0;-2529;1e31;3\n") << 2
+                                 << "columna «Posición Y»: se esperaba un número entero de -2528 a 2528 y hay «-2529»";
+        QTest::addRow("masa pequeña") << cab + "0,0,4.974E+29,3\n" << 2 << "columna «masa»: se esperaba";
+        QTest::addRow("masa tope") << cab + "0,0,1.99E+32,3\n" << 2 << "menor que 1.99E+32 y hay «1.99E+32»";
+        QTest::addRow("color 16") << cab + "0,0,1e31,16\n" << 2 << "columna «color»: se esperaba un número entero "
+                                                                   "de 0 a 15 y hay «16»";
+        QTest::addRow("color negativo") << cab + "0,0,1e31,-1\n" << 2 << "columna «color»";
         QTest::addRow("velocidad") << QByteArray("posicionX,posicionY,masa,color,velocidad\n0,0,1e31,1,50000\n")
-                                   << 2 << "velocidad debe ser un número entero de 0 a 49999";
-        QTest::addRow("coma decimal") << cab + "0,0,\"1,5e31\",1\n" << 2 << "valores separados por comas";
-        QTest::addRow("texto") << cab + "# bien\n0,0,mucho,1\n" << 3 << "«mucho» no es un número (masa)";
+                                   << 2 << "columna «velocidad»: se esperaba un número entero de 0 a 49999";
+        QTest::addRow("coma decimal entre comas") << cab + "0,0,\"1,5e31\",1\n" << 2
+                                                  << "«1,5e31» no es un número; se esperaba un número entero desde "
+                                                     "4.975E+29 y menor que 1.99E+32 (con comas entre valores, los "
+                                                     "decimales van con punto)";
+        QTest::addRow("texto") << cab + "# bien\n0,0,mucho,1\n" << 3
+                               << "línea 3, columna «masa»: «mucho» no es un número";
         QTest::addRow("infinito") << cab + "0,0,inf,1\n" << 2 << "no es un número";
-        QTest::addRow("faltan") << cab + "0,0,1e31\n" << 2 << "se esperaban 4 valores";
+        QTest::addRow("faltan") << QByteArray("posicionX;posicionY;masa;color\n0;0;1e31\n") << 2
+                                << "se esperaban 4 valores separados por «;» y hay 3";
+        QTest::addRow("comillas sin cerrar") << cab + "0,0,1e31,1\n\"0,0,1e31,1\n0,0,1e31,1\n" << 3
+                                             << "unas comillas abiertas en esta línea no se cierran";
         QByteArray muchas = cab;
         for (int i = 0; i < 501; ++i)
             muchas += "0,0,1e31,1\n";
@@ -104,7 +124,9 @@ private slots:
         ErrorTabla error;
         QVERIFY(!leerTabla(texto.toStdString(), leidas, error));
         QCOMPARE(error.linea, linea);
-        QVERIFY2(QString::fromStdString(error.motivo).contains(motivo), error.motivo.c_str());
+        const QString dicho = QString::fromStdString(textoErrorTabla(error));
+        QVERIFY2(dicho.contains(motivo), qPrintable(dicho));
+        QCOMPARE(dicho.count(QLatin1Char('\n')), 0);
         QVERIFY(leidas.empty());
     }
 };

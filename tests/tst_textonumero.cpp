@@ -109,6 +109,8 @@ private slots:
                 QCOMPARE(numeroC_conC::textoCientifico(v, d), textoCientifico(v, d));
             if (std::fabs(v) < 1e20)
                 QCOMPARE(numeroC_conC::textoFijo(v, 3), textoFijo(v, 3));
+            if (std::fabs(v) < 3e38)
+                QCOMPARE(numeroC_conC::textoExacto(float(v)), textoExacto(float(v)));
             double a = 1, b = 2;
             const std::string t = textoExacto(v);
             QCOMPARE(numeroC_conC::leerDouble(t, a), leerDouble(t, b));
