@@ -51,6 +51,9 @@ if [ "${1:-}" = "--instalar" ]; then
   velmora --version
   velmora --semilla 1 --estrellas 10 --imagen "$etapa/prueba.png"
   [ -s "$etapa/prueba.png" ]
+  # The examples, built in and installed as tables.
+  velmora --tabla /usr/share/velmora/ejemplos/binaria.csv --exportar-tabla "$etapa/binaria.csv"
+  velmora --ejemplo binaria --exportar-tabla - | cmp - "$etapa/binaria.csv"
   "${como_root[@]}" apt-get remove -y velmora
   [ ! -e /usr/bin/velmora ]
   [ ! -e /usr/share/applications/velmora.desktop ]

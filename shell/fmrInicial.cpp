@@ -19,6 +19,7 @@
 #include "PantallaProgreso.h"
 #include "SelectorCuenta.h"
 #include "TextoNumero.h"
+#include "VentanaAyuda.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,7 @@ fmrInicial::fmrInicial(const CampoInicial &inicial, QWidget *parent)
     setFont(fuenteSansSerif());
     colorear(this, ColoresSistema::textoTituloInactivo, ColoresSistema::textoSeleccionado);
     crearControles();
+    crearAtajos();
     m_progreso = std::make_unique<PantallaProgreso>(ProgressBar1, txttanto);
     m_inicial = inicial;
     if (inicial.estrellas || inicial.tabla) {
@@ -117,7 +119,8 @@ void fmrInicial::Form_Load()
         campo.estrellas = Herramienta::NumEstrellas(Combo1->currentText().toStdString());
     ejecutar([&] {
         std::vector<std::string> entradas;
-        Herramienta::CargarCampo(m_superficie, estrellas, m_azar, campo, entradas);
+        m_semilla = Herramienta::CargarCampo(m_superficie, estrellas, m_azar, campo, entradas);
+        m_nombreTabla = campo.nombreTabla;
         QStringList filas;
         filas.reserve(qsizetype(entradas.size()));
         for (const std::string &e : entradas)
@@ -244,10 +247,14 @@ void fmrInicial::describirEspacio()
         que = QStringLiteral("el mapa gravitatorio");
     else if (m_hayCampos)
         que = QStringLiteral("los campos sobre las estrellas");
-    Espacio->setAccessibleDescription(QStringLiteral("%1 estrellas; vista de x %2 a %3 y de y %4 a %5; muestra %6")
+    const QString origen = m_semilla ? QStringLiteral("semilla %1").arg(*m_semilla)
+                                     : QStringLiteral("tabla «%1»").arg(aQt(m_nombreTabla));
+    Espacio->setAccessibleDescription(QStringLiteral("%1 estrellas; vista de x %2 a %3 y de y %4 a %5; muestra %6; %7")
                                           .arg(estrellas.cuenta())
                                           .arg(aQt(textoSingle(e.left())), aQt(textoSingle(e.right())),
-                                               aQt(textoSingle(e.bottom())), aQt(textoSingle(e.top())), que));
+                                               aQt(textoSingle(e.bottom())), aQt(textoSingle(e.top())), que, origen));
+    if (m_ayuda)
+        m_ayuda->fijarCampoActual(campoActual());
 }
 
 void fmrInicial::keyPressEvent(QKeyEvent *event)

@@ -12,6 +12,7 @@
 #include "TablaEstrellas.h"
 #include "Zoom.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -25,6 +26,7 @@ class PantallaProgreso;
 class IconoCamara;
 class ListaEstrellasWidget;
 class SelectorCuenta;
+class VentanaAyuda;
 class QLabel;
 
 class QProgressBar;
@@ -90,6 +92,24 @@ public:
     // reference (for measurements); both give the same pictures.
     void fijarCamino(Camino camino) { m_camino = camino; }
 
+    // The field's own files and the help, by the keys every desktop program
+    // has (none of them is a control of the described window).
+    void abrirTabla();      // Ctrl+O
+    void guardarTabla();    // Ctrl+S
+    void guardarDibujo();   // Ctrl+Shift+S
+    void copiarDibujo();    // Ctrl+C
+    void mostrarAyuda();    // F1
+    void mostrarAcercaDe(); // Shift+F1
+    // The field on show in words, and how to make it again.
+    QString campoActual() const;
+    std::optional<std::uint64_t> semilla() const { return m_semilla; }
+    VentanaAyuda *ayuda() const;
+    // Tests answer the file dialogs in a person's place: (open or save,
+    // title, suggested name, filter) to a path, empty for "cancel".
+    enum class Dialogo { Abrir, Guardar };
+    using PreguntaArchivo = std::function<QString(Dialogo, const QString &, const QString &, const QString &)>;
+    void fijarPreguntaArchivo(PreguntaArchivo f) { m_preguntaArchivo = std::move(f); }
+
     // The last run-time error or failure told to the user (for tests).
     QString ultimoMensaje() const { return m_ultimoMensaje; }
     // Tests replace the message box; by default it is shown without blocking.
@@ -108,6 +128,8 @@ private:
     void ejecutar(F &&trabajo);
     void avisar(const QString &mensaje);
     void crearControles();
+    void crearAtajos();
+    QString preguntarArchivo(Dialogo tipo, const QString &titulo, const QString &nombre, const QString &filtro);
     void ampliarRecordando(float x1, float y1, float x2, float y2);
     void describirEspacio();
 
@@ -119,5 +141,9 @@ private:
     Aleatorio m_azar;
     std::unique_ptr<PantallaProgreso> m_progreso;
     QString m_ultimoMensaje;
+    std::optional<std::uint64_t> m_semilla; // of the field on show, if random
+    std::string m_nombreTabla;              // of the field on show, if from a table
+    QPointer<VentanaAyuda> m_ayuda;
+    PreguntaArchivo m_preguntaArchivo;
     std::function<void(const QString &)> m_avisador;
 };
