@@ -5,7 +5,9 @@
 #   pruebas   the tests and benchmarks, besides
 #   paquete   making and checking the Debian package
 #   cruzado   building the engine for arm64 and running it under qemu
-#   web       building the engine into WebAssembly (Debian's emscripten)
+#   web       building the engine into WebAssembly (Debian's emscripten) and
+#             the page (Node's npm)
+#   navegador testing the page in a real browser (Debian's Chromium)
 # As a user other than root it asks sudo, and only when something is missing.
 set -euo pipefail
 grupos=("${@:-programa}")
@@ -18,7 +20,10 @@ for g in "${grupos[@]}"; do
                         dbus dbus-daemon at-spi2-core python3 python3-pyatspi python3-numpy xclip) ;;
     paquete) paquetes+=(dpkg-dev fakeroot lintian desktop-file-utils appstream file man-db) ;;
     cruzado) paquetes+=(g++-aarch64-linux-gnu qemu-user-static libhwy-dev:arm64) ;;
-    web) paquetes+=(emscripten libhwy-dev cmake make) ;;
+    web) paquetes+=(emscripten libhwy-dev cmake make)
+         # Node and npm as the machine has them, Debian's where it has none.
+         command -v npm >/dev/null || paquetes+=(nodejs npm) ;;
+    navegador) paquetes+=(chromium fonts-liberation) ;;
     *) echo "instalar.sh: grupo desconocido «$g»" >&2; exit 2 ;;
   esac
 done

@@ -7,11 +7,11 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$raiz"
-pisos=(core lanes surface model analysis inspection navigation shell cli .)
+pisos=(core lanes surface model analysis inspection navigation shell cli web/motor .)
 declare -A piso
 piso[core]=1; piso[lanes]=2; piso[surface]=2; piso[model]=3
 piso[analysis]=4; piso[inspection]=4; piso[navigation]=4
-piso[shell]=5; piso[cli]=5; piso[.]=6
+piso[shell]=5; piso[cli]=5; piso[web/motor]=5; piso[.]=6
 
 # Where each header lives.
 declare -A carpeta

@@ -5,6 +5,7 @@
 #include "ColoresSistema.h"
 #include "Conversiones.h"
 #include "Cuentas.h"
+#include "Descripcion.h"
 #include "DibujarCampos.h"
 #include "EspacioWidget.h"
 #include "Fuentes.h"
@@ -239,20 +240,8 @@ void fmrInicial::desplazarVista(int dx, int dy)
 
 void fmrInicial::describirEspacio()
 {
-    const Escala &e = m_superficie.escala();
-    QString que = QStringLiteral("estrellas y ejes");
-    if (m_hayMapa && m_hayCampos)
-        que = QStringLiteral("el mapa gravitatorio y los campos");
-    else if (m_hayMapa)
-        que = QStringLiteral("el mapa gravitatorio");
-    else if (m_hayCampos)
-        que = QStringLiteral("los campos sobre las estrellas");
-    const QString origen = m_semilla ? QStringLiteral("semilla %1").arg(*m_semilla)
-                                     : QStringLiteral("tabla «%1»").arg(aQt(m_nombreTabla));
-    Espacio->setAccessibleDescription(QStringLiteral("%1 estrellas; vista de x %2 a %3 y de y %4 a %5; muestra %6; %7")
-                                          .arg(estrellas.cuenta())
-                                          .arg(aQt(textoSingle(e.left())), aQt(textoSingle(e.right())),
-                                               aQt(textoSingle(e.bottom())), aQt(textoSingle(e.top())), que, origen));
+    Espacio->setAccessibleDescription(aQt(descripcionEspacio(estrellas.cuenta(), m_superficie.escala(),
+                                                             {m_hayMapa, m_hayCampos}, m_semilla, m_nombreTabla)));
     if (m_ayuda)
         m_ayuda->fijarCampoActual(campoActual());
 }

@@ -146,8 +146,20 @@ private slots:
         QCOMPARE(v->lbldatos[0]->palette().color(QPalette::Window), QColor(255, 192, 128));
         QCOMPARE(v->lstaestellas->palette().color(QPalette::Base), QColor(255, 224, 192));
         QCOMPARE(v->lblPizarra->palette().color(QPalette::Window), QColor(0, 64, 0));
-        QCOMPARE(IconoCamara::imagen().size(), QSize(16, 16));
-        QVERIFY(IconoCamara::imagen().colorCount() <= 17);
+        // A 16-colour icon: the palette's colours on the box's own.
+        const QImage camara = IconoCamara::imagen();
+        QCOMPARE(camara.size(), QSize(16, 16));
+        QSet<QRgb> colores;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                colores.insert(camara.pixel(x, y) & 0xffffff);
+        QVERIFY(colores.size() > 3 && colores.size() <= 17);
+        for (QRgb c : colores) {
+            bool dePaleta = c == 0xc0c0c0u;
+            for (int n = 0; n < 16; ++n)
+                dePaleta = dePaleta || (ColorPaleta(n) & 0xffffff) == c;
+            QVERIFY(dePaleta);
+        }
     }
 
     void primerCampo()

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Velmora 2 in the browser: the described window on a page, over the very
+// engine of the desktop. The page shows pixels, takes input and speaks; every
+// figure, text and picture is the engine's.
+import { cargarMotor } from './motor.js';
+import { crearVentana } from './ventana.js';
+import { pintarEspacio, pintarCamara } from './dibujo.js';
+
+const ANCHO = 417, ALTO = 337;
+const MENU = [192, 192, 192]; // the camera box's colour
+
+function semillaAlAzar() {
+  // The page's clock: a seed of 0 to 4294967295, as the command line takes.
+  return crypto.getRandomValues(new Uint32Array(1))[0];
+}
+
+// ?semilla=S&estrellas=N, each only if valid.
+function leerDireccion(cuentas) {
+  const p = new URLSearchParams(location.search);
+  const r = {};
+  const s = p.get('semilla');
+  if (s !== null && /^[0-9]{1,10}$/.test(s) && Number(s) <= 4294967295) r.semilla = Number(s);
+  const n = p.get('estrellas');
+  if (n !== null && cuentas.includes(n)) r.estrellas = n;
+  return r;
+}
+
+async function empezar() {
+  const motor = await cargarMotor();
+  const cuentas = motor.cuentas().split(' ');
+  const pedido = leerDireccion(cuentas);
+  const v = crearVentana(document.getElementById('velmora'), cuentas,
+                         pedido.estrellas ? cuentas.indexOf(pedido.estrellas) : motor.cuentaInicial());
+  pintarCamara(v.icono, motor.camara(...MENU));
+  let ocupado = false; // a handler runs to its end before the next event counts
+
+  const avisar = (texto) => {
+    v.dialogo.querySelector('#textoDialogo').textContent = texto;
+    if (!v.dialogo.open) v.dialogo.showModal();
+  };
+  const repintar = () => {
+    pintarEspacio(v, motor, ANCHO, ALTO);
+    v.descripcion.textContent = motor.descripcion();
+  };
+  const progreso = () => {
+    const min = motor.progreso(0), max = motor.progreso(1), valor = motor.progreso(2);
+    const parte = max > min ? Math.min(1, Math.max(0, (valor - min) / (max - min))) : 0;
+    v.relleno.style.width = `${parte * 100}%`;
+    v.ProgressBar1.setAttribute('aria-valuemin', String(min));
+    v.ProgressBar1.setAttribute('aria-valuemax', String(max));
+    v.ProgressBar1.setAttribute('aria-valuenow', String(valor));
+    v.txttanto.value = motor.progresoTexto();
+  };
+  motor.alProgreso(progreso);
+  const panel = () => {
+    for (let i = 0; i < 6; ++i) v.lbldatos[i].textContent = motor.caption(i);
+    const c = motor.colorFondo3();
+    if (c >= 0) {
+      v.lbldatos[3].style.background = `#${c.toString(16).padStart(6, '0')}`;
+      v.lbldatos[3].setAttribute('aria-description', `Color de la estrella: ${motor.nombreColor3()}`);
+    }
+  };
+  const hecho = (ok) => {
+    repintar();
+    progreso();
+    if (!ok) avisar(motor.mensaje());
+  };
+  const llenarLista = () => {
+    v.lstaestellas.replaceChildren();
+    for (let k = 0; k < motor.cuenta(); ++k) {
+      const li = document.createElement('li');
+      li.setAttribute('role', 'option');
+      li.setAttribute('aria-selected', 'false');
+      li.id = `estrella${k}`;
+      li.textContent = motor.entrada(k);
+      v.lstaestellas.append(li);
+    }
+    v.lstaestellas.removeAttribute('aria-activedescendant');
+    seleccionada = -1;
+  };
+  const mostrarCampo = () => {
+    llenarLista();
+    const semilla = motor.semilla();
+    if (semilla >= 0) {
+      const n = motor.cuenta();
+      v.campo.textContent = `Campo: ${n} estrellas, semilla ${semilla}`;
+      v.enlace.href = `?semilla=${semilla}&estrellas=${n}`;
+      v.enlace.hidden = false;
+    } else {
+      v.campo.textContent = `Campo: ${motor.cuenta()} estrellas de la tabla «${v.nombreTabla}»`;
+      v.enlace.hidden = true;
+    }
+    repintar();
+  };
+
+  // A new field: the selector's count from a new seed.
+  const Form_Load = (semilla = semillaAlAzar()) => {
+    motor.campoAlAzar(semilla, motor.numEstrellas(v.Combo1.value));
+    mostrarCampo();
+  };
+  const Combo1_Click = () => {
+    v.lblPizarra.hidden = !motor.conAviso(motor.numEstrellas(v.Combo1.value));
+    Form_Load();
+  };
+
+  let seleccionada = -1;
+  const seleccionar = (k) => {
+    const filas = v.lstaestellas.children;
+    if (k < 0 || k >= filas.length) return;
+    if (seleccionada >= 0 && filas[seleccionada]) filas[seleccionada].setAttribute('aria-selected', 'false');
+    seleccionada = k;
+    filas[k].setAttribute('aria-selected', 'true');
+    filas[k].scrollIntoView({ block: 'nearest' });
+    v.lstaestellas.setAttribute('aria-activedescendant', filas[k].id);
+    hecho(motor.mostrar(k));
+    panel();
+  };
+
+  // The long runs: the page keeps painting the bar and the percentage.
+  const correr = async (run) => {
+    if (ocupado) return;
+    ocupado = true;
+    document.body.setAttribute('aria-busy', 'true');
+    try {
+      hecho(await run());
+    } finally {
+      ocupado = false;
+      document.body.removeAttribute('aria-busy');
+    }
+  };
+  const libre = (fn) => (...a) => { if (!ocupado) fn(...a); };
+
+  v.Combo1.addEventListener('change', libre(Combo1_Click));
+  v.cmdMapa.addEventListener('click', () => correr(motor.mapa));
+  v.cmdcampos.addEventListener('click', () => correr(motor.campos));
+  v.cmdMasiva.addEventListener('click', libre(() => { hecho(motor.masiva()); panel(); }));
+  v.Picture1.addEventListener('click', libre(() => descargar('Img.bmp', motor.bmp(), 'image/bmp')));
+
+  v.lstaestellas.addEventListener('click', libre((e) => {
+    const li = e.target.closest('li');
+    if (li) seleccionar([...v.lstaestellas.children].indexOf(li));
+  }));
+  v.lstaestellas.addEventListener('keydown', libre((e) => {
+    const n = v.lstaestellas.children.length;
+    const pasos = { ArrowDown: 1, ArrowUp: -1, PageDown: 10, PageUp: -10 };
+    let k = null;
+    if (e.key in pasos) k = Math.min(n - 1, Math.max(0, (seleccionada < 0 ? -1 : seleccionada) + pasos[e.key]));
+    else if (e.key === 'Home') k = 0;
+    else if (e.key === 'End') k = n - 1;
+    if (k === null) return;
+    e.preventDefault();
+    seleccionar(k);
+  }));
+
+  // The zoom: a press and a release of any button, in the drawing's pixels.
+  const pixel = (e) => {
+    const caja = v.lienzo.getBoundingClientRect();
+    return [Math.floor((e.clientX - caja.left) * ANCHO / caja.width),
+            Math.floor((e.clientY - caja.top) * ALTO / caja.height)];
+  };
+  v.lienzo.addEventListener('contextmenu', (e) => e.preventDefault());
+  v.lienzo.addEventListener('mousedown', libre((e) => { motor.ratonAbajo(...pixel(e)); }));
+  v.lienzo.addEventListener('mouseup', libre((e) => hecho(motor.ratonArriba(...pixel(e)))));
+  v.lienzo.addEventListener('mousemove', libre((e) => {
+    const [x, y] = pixel(e);
+    if (x < 0 || y < 0 || x >= ANCHO || y >= ALTO) return;
+    v.tip.textContent = motor.lectura(x, y);
+    v.tip.hidden = false;
+    const caja = v.lienzo.getBoundingClientRect(), ventana = v.lienzo.closest('.ventana').getBoundingClientRect();
+    v.tip.style.left = `${e.clientX - ventana.left + 12}px`;
+    v.tip.style.top = `${e.clientY - ventana.top + 16}px`;
+    void caja;
+  }));
+  v.lienzo.addEventListener('mouseleave', () => { v.tip.hidden = true; });
+  v.lienzo.addEventListener('keydown', libre((e) => {
+    const flechas = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
+    if (e.key === 'Enter' || e.key === '+') hecho(motor.zoomCentro());
+    else if (e.key in flechas) hecho(motor.desplazar(...flechas[e.key]));
+    else return;
+    e.preventDefault();
+  }));
+  // Escape goes back one zoom, unless a control took it (an open list or dialog).
+  document.addEventListener('keydown', libre((e) => {
+    if (e.key === 'Escape' && !v.dialogo.open && !e.defaultPrevented) hecho(motor.zoomAtras());
+  }));
+
+  // A table in and out.
+  v.abrir.addEventListener('click', libre(() => v.archivo.click()));
+  v.archivo.addEventListener('change', libre(async () => {
+    const archivo = v.archivo.files[0];
+    v.archivo.value = '';
+    if (!archivo) return;
+    const bytes = new Uint8Array(await archivo.arrayBuffer());
+    const error = motor.campoDeTabla(bytes, archivo.name);
+    if (error) {
+      avisar(`No se pudo abrir la tabla «${archivo.name}»: ${error}`);
+      return;
+    }
+    v.nombreTabla = archivo.name;
+    v.Combo1.selectedIndex = -1;
+    v.lblPizarra.hidden = !motor.conAviso(motor.cuenta());
+    mostrarCampo();
+  }));
+  v.guardar.addEventListener('click', libre(() => {
+    descargar(motor.semilla() >= 0 ? `campo-${motor.semilla()}.csv` : 'campo.csv',
+              new TextEncoder().encode(motor.tabla()), 'text/csv');
+  }));
+
+  // The first field: the link's, or the clock's.
+  v.lblPizarra.hidden = !motor.conAviso(motor.numEstrellas(v.Combo1.value));
+  Form_Load(pedido.semilla ?? semillaAlAzar());
+  progreso();
+  v.lienzo.focus({ preventScroll: true });
+  document.documentElement.dataset.listo = 'si';
+}
+
+function descargar(nombre, bytes, tipo) {
+  const url = URL.createObjectURL(new Blob([bytes], { type: tipo }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = nombre;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+}
+
+empezar();
