@@ -26,9 +26,9 @@
 //     and pull is a normal single well inside its range (aproximable);
 //     otherwise the exact pulls of every star.
 //  5. The map's grey levels: from bounds by approximate sums (GrisesRapidos)
-//     on the x86 vector sets, whose reciprocal estimates have a proven error
-//     bound, where the table is aproximable and the bound of the sums stays
-//     small; otherwise the exact sums and nivelesGris.
+//     on the x86 vector sets and EMU128, whose reciprocals have a proven
+//     error bound, where the table is aproximable and the bound of the sums
+//     stays small; otherwise the exact sums and nivelesGris.
 //  6. A column with a value that is not finite is made again by the plain
 //     path, which raises the run-time error there (Campo.cpp).
 

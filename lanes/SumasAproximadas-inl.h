@@ -23,15 +23,18 @@ HWY_BEFORE_NAMESPACE();
 namespace campo {
 namespace HWY_NAMESPACE {
 
-// The approximate pulls of the map's sums (x86 only: the reciprocal
-// estimates elsewhere have other bounds): a = rcp(s') in singles, the
+// The approximate pulls of the map's sums: a = rcp(s') in singles, the
 // reciprocal refined (see Reciproco), with s' = single(dx^2) / mG +
 // single(dy^2) / mG, each quotient a product by single(1 / mG). Each term
 // lies within three roundings (the single, 1 / mG, the product) of its
 // share of s / (m G), their sum one more: s' within 2^-22 of s / (m G) (a
 // term below the normal singles errs by 2^-150 at most, against an s' of
-// at least 2^-119).
-#if HWY_ARCH_X86 && HWY_TARGET != HWY_SCALAR
+// at least 2^-119). On x86's vector sets the reciprocal starts from the
+// rcpps/rcp14 estimates; on EMU128 (the browser's) it is a correctly rounded
+// division, which the Newton step leaves within a few roundings, far inside
+// the same bound. The estimates of other processors have other bounds: they
+// have none of these sums.
+#if (HWY_ARCH_X86 && HWY_TARGET != HWY_SCALAR) || HWY_TARGET == HWY_EMU128
 constexpr bool kAproximado = true;
 #else
 constexpr bool kAproximado = false;
@@ -40,7 +43,8 @@ constexpr bool kAproximado = false;
 // The reciprocal of the approximate pulls: the estimate refined by one
 // Newton step in singles, y + y (1 - s y), which leaves its square plus a
 // few roundings: below 2^-21.5 from either x86 estimate (also where the
-// multiply-add is a product and a sum), and d below 2^-20.
+// multiply-add is a product and a sum), and from a correctly rounded
+// quotient (EMU128) a few units of 2^-24; d below 2^-20.
 template <class V>
 HWY_INLINE V Reciproco(V s)
 {

@@ -39,6 +39,28 @@ inline int compararGrisesRapidos(const Rejilla &r, const Astros &a)
     return g == exactos && enOrden && (g.size() == 1 || siguiente == r.columnas()) ? 1 : 0;
 }
 
+// Every approximate sum of the map's (at the instruction set in use, where it
+// has them) within the bound the levels rely on: d for each pull and the
+// roundings of both sums.
+inline bool sumasAproximadasDentroDeLaCota(const Rejilla &r, const Astros &a)
+{
+    const double d = campo::capacidades().errorSumasAproximadas;
+    campo::Preparado p = campo::preparar(r, a);
+    if (d == 0 || !p.aproximable)
+        return true;
+    campo::prepararSumasAproximadas(p);
+    std::vector<float> exacta(std::size_t(r.filas())), columna(std::size_t(p.filasPad));
+    const double cota = d + 2.2 * double(a.cuenta()) * 0x1p-24;
+    for (int c = 0; c < r.columnas(); ++c) {
+        sumasPlanoColumna(r, a, c, exacta.data());
+        campo::sumasAproximadas(p, p.dx2.data() + std::size_t(c) * std::size_t(p.n), columna.data());
+        for (int f = 0; f < r.filas(); ++f)
+            if (!(std::fabs(double(columna[std::size_t(f)]) / double(exacta[std::size_t(f)]) - 1) <= cota))
+                return false;
+    }
+    return true;
+}
+
 // How many of the pulls of one star of this mass at the roots of these
 // squared distances the fast path's lanes (at the instruction set in use,
 // with the root and the division allowed off the divider) get other than

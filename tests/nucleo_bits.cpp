@@ -103,9 +103,12 @@ int main()
         cercaDeMitades(raices, pulls);
         // The map's levels without every exact sum (or, where there are no
         // approximate pulls, declined without a word).
-        for (const auto &[nombre, a] : campos)
+        for (const auto &[nombre, a] : campos) {
             anotar(compararGrisesRapidos(Rejilla::delCampo(Herramienta::kPasoMapa), a) != 0,
                    objetivoVectorActual() + " map levels " + nombre);
+            anotar(sumasAproximadasDentroDeLaCota(Rejilla::delCampo(Herramienta::kPasoMapa), a),
+                   objetivoVectorActual() + " approximate sums within their bound, " + nombre);
+        }
         usarObjetivoVector(0);
     }
     std::printf("%d passed, %d failed, %d skipped\n", aprobadas, fallidas, saltadas);
