@@ -8,6 +8,9 @@ set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/instalar.sh" programa paquete
 salida="$raiz/build-paquete"
+# The browser edition goes in the package too.
+bash "$raiz/scripts/web.sh"
+pagina=(-DVELMORA_PAGINA_WEB="$raiz/build-web/index.html")
 # The Release build of the tests (build/) is brought up to date and packaged
 # as it is: the same binary that passed them, not a second build of it.
 dir="$raiz/build"
@@ -15,11 +18,12 @@ cache="$dir/CMakeCache.txt"
 if [ -f "$cache" ] && grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$cache" \
    && ! grep -qx 'VELMORA_SANITIZE:BOOL=ON' "$cache" && ! grep -q '^CMAKE_TOOLCHAIN_FILE' "$cache"; then
   echo "paquete: se reutiliza la compilación Release de build/"
+  cmake -S "$raiz" -B "$dir" "${pagina[@]}" >/dev/null
   cmake --build "$dir" -j"$(nproc)"
 else
   echo "paquete: build/ no tiene una compilación Release sin sanitizadores; se compila en build-paquete/"
   dir="$salida"
-  "$raiz/scripts/compilar.sh" "$dir" -DVELMORA_TESTS=OFF
+  "$raiz/scripts/compilar.sh" "$dir" -DVELMORA_TESTS=OFF "${pagina[@]}"
 fi
 mkdir -p "$salida"
 rm -f "$salida"/velmora_*.deb
@@ -54,6 +58,7 @@ if [ "${1:-}" = "--instalar" ]; then
   # The examples, built in and installed as tables.
   velmora --tabla /usr/share/velmora/ejemplos/binaria.csv --exportar-tabla "$etapa/binaria.csv"
   velmora --ejemplo binaria --exportar-tabla - | cmp - "$etapa/binaria.csv"
+  [ -s /usr/share/velmora/web/index.html ]
   "${como_root[@]}" apt-get remove -y velmora
   [ ! -e /usr/bin/velmora ]
   [ ! -e /usr/share/applications/velmora.desktop ]

@@ -23,3 +23,10 @@ foreach(prueba nucleo_bits motor_bits)
     endforeach()
   endif()
 endforeach()
+
+# The page's session run natively: the browser's tests set the page against it.
+if(NOT EMSCRIPTEN)
+  add_executable(sesion_web ${CMAKE_CURRENT_LIST_DIR}/sesion_web.cpp ${PROJECT_SOURCE_DIR}/web/motor/Sesion.cpp)
+  target_link_libraries(sesion_web PRIVATE velmora_analysis velmora_inspection velmora_navigation)
+  target_include_directories(sesion_web PRIVATE ${PROJECT_SOURCE_DIR}/web/motor)
+endif()

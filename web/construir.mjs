@@ -21,6 +21,8 @@ const pagina = await build({
 // The scripts sit in the page: their text must not end it early.
 const seguro = (js) => js.replaceAll('</script', '<\\/script');
 const html = readFileSync(join(aqui, 'pagina.html'), 'utf8')
+  .replace('/*ICONO*/', () => 'data:image/svg+xml;base64,' +
+           readFileSync(join(aqui, '..', 'data', 'velmora.svg')).toString('base64'))
   .replace('/*ESTILOS*/', () => readFileSync(join(aqui, 'estilos.css'), 'utf8'))
   .replace('/*MOTOR*/', () => seguro(readFileSync(motor, 'utf8')))
   .replace('/*PAGINA*/', () => seguro(pagina.outputFiles[0].text));

@@ -97,6 +97,11 @@ EMSCRIPTEN_KEEPALIVE double velmora_semilla()
     return g_sesion->semilla() ? double(*g_sesion->semilla()) : -1.0;
 }
 
+EMSCRIPTEN_KEEPALIVE void velmora_camino_plano(int plano)
+{
+    g_sesion->fijarCamino(plano ? Camino::Plano : Camino::Rapido);
+}
+
 EMSCRIPTEN_KEEPALIVE int velmora_mapa()
 {
     return g_sesion->mapa();

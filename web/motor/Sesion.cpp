@@ -117,7 +117,7 @@ bool Sesion::mapa()
 {
     m_progreso.empezar();
     return ejecutar([&] {
-        Herramienta::MapaGravitatorio(m_superficie, m_estrellas, m_contador, m_progreso);
+        Herramienta::MapaGravitatorio(m_superficie, m_estrellas, m_contador, m_progreso, m_camino);
         m_que = {true, false};
     });
 }
@@ -126,7 +126,7 @@ bool Sesion::campos()
 {
     m_progreso.empezar();
     return ejecutar([&] {
-        Herramienta::DibujarCampos(m_superficie, m_estrellas, m_contador, m_progreso);
+        Herramienta::DibujarCampos(m_superficie, m_estrellas, m_contador, m_progreso, m_camino);
         m_que.campos = true;
     });
 }

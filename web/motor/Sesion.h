@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Aleatorio.h"
+#include "Campo.h"
 #include "CampoInicial.h"
 #include "Descripcion.h"
 #include "Inspeccion.h"
@@ -63,6 +64,10 @@ public:
     void campoAlAzar(std::uint32_t semilla, int estrellas);
     bool campoDeTabla(std::string_view texto, const std::string &nombre, std::string &error);
 
+    // The plain reference path instead of the fast one (for measurements;
+    // the same pictures).
+    void fijarCamino(Camino camino) { m_camino = camino; }
+
     // The handlers; false when a run-time error stopped one (mensaje() says it).
     bool mapa();
     bool campos();
@@ -115,4 +120,5 @@ private:
     Color m_fondo3 = 0;
     bool m_hayFondo3 = false;
     std::string m_mensaje;
+    Camino m_camino = Camino::Rapido;
 };

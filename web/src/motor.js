@@ -36,6 +36,7 @@ export async function cargarMotor() {
     conAviso: f('velmora_con_aviso', 'number', ['number']),
     cuentas: texto('velmora_cuentas'),
     cuentaInicial: f('velmora_cuenta_inicial', 'number', []),
+    caminoPlano: f('velmora_camino_plano', null, ['number']),
   };
   // The long runs hand the browser a frame now and then (Asyncify): they
   // return promises.

@@ -22,6 +22,8 @@ function leerDireccion(cuentas) {
   if (s !== null && /^[0-9]{1,10}$/.test(s) && Number(s) <= 4294967295) r.semilla = Number(s);
   const n = p.get('estrellas');
   if (n !== null && cuentas.includes(n)) r.estrellas = n;
+  // For measurements: the plain reference path (the same pictures).
+  r.plano = p.get('camino') === 'plano';
   return r;
 }
 
@@ -32,6 +34,7 @@ async function empezar() {
   const v = crearVentana(document.getElementById('velmora'), cuentas,
                          pedido.estrellas ? cuentas.indexOf(pedido.estrellas) : motor.cuentaInicial());
   pintarCamara(v.icono, motor.camara(...MENU));
+  motor.caminoPlano(pedido.plano ? 1 : 0);
   let ocupado = false; // a handler runs to its end before the next event counts
 
   const avisar = (texto) => {
@@ -126,6 +129,7 @@ async function empezar() {
     } finally {
       ocupado = false;
       document.body.removeAttribute('aria-busy');
+      document.documentElement.dataset.memoria = String(motor.memoria());
     }
   };
   const libre = (fn) => (...a) => { if (!ocupado) fn(...a); };
