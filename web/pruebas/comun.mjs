@@ -8,6 +8,9 @@ import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve, extname } from 'node:path';
+import * as zlib from 'node:zlib';
+
+globalThis.__zlib = zlib;
 
 export const RAIZ = resolve(import.meta.dirname, '..', '..');
 export const PAGINA = process.env.VELMORA_PAGINA ?? join(RAIZ, 'build-web', 'index.html');
@@ -96,4 +99,43 @@ export async function servidor() {
   await new Promise((r) => s.listen(0, '127.0.0.1', r));
   s.base = `http://127.0.0.1:${s.address().port}/index.html`;
   return s;
+}
+
+// A PNG (8-bit RGB or RGBA, not interlaced, as Chromium's screenshots are)
+// as its width, height and RGBA bytes.
+export function leerPng(png) {
+  const { inflateSync } = globalThis.__zlib;
+  let i = 8, ancho = 0, alto = 0, tipo = 0;
+  const datos = [];
+  while (i < png.length) {
+    const largo = png.readUInt32BE(i), nombre = png.toString('latin1', i + 4, i + 8);
+    const cuerpo = png.subarray(i + 8, i + 8 + largo);
+    if (nombre === 'IHDR') {
+      ancho = cuerpo.readUInt32BE(0);
+      alto = cuerpo.readUInt32BE(4);
+      tipo = cuerpo[9];
+    } else if (nombre === 'IDAT') {
+      datos.push(cuerpo);
+    }
+    i += 12 + largo;
+  }
+  const canales = tipo === 6 ? 4 : 3;
+  const crudo = inflateSync(Buffer.concat(datos));
+  const fila = ancho * canales;
+  const salida = new Uint8Array(ancho * alto * 4);
+  let previa = new Uint8Array(fila);
+  for (let y = 0; y < alto; ++y) {
+    const filtro = crudo[y * (fila + 1)];
+    const linea = Uint8Array.from(crudo.subarray(y * (fila + 1) + 1, (y + 1) * (fila + 1)));
+    for (let x = 0; x < fila; ++x) {
+      const a = x >= canales ? linea[x - canales] : 0, b = previa[x], c = x >= canales ? previa[x - canales] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const prediccion = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filtro];
+      linea[x] = (linea[x] + prediccion) & 255;
+    }
+    for (let x = 0; x < ancho; ++x)
+      for (let k = 0; k < 4; ++k) salida[(y * ancho + x) * 4 + k] = k < canales ? linea[x * canales + k] : 255;
+    previa = linea;
+  }
+  return { ancho, alto, rgba: salida };
 }

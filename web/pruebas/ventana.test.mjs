@@ -5,7 +5,7 @@
 // keyboard alone.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { navegador, abrir, servidor, foto, escritorio, libre } from './comun.mjs';
+import { navegador, abrir, servidor, foto, escritorio, libre, leerPng } from './comun.mjs';
 
 let nav, srv;
 before(async () => { nav = await navegador(); srv = await servidor(); });
@@ -110,5 +110,28 @@ test('solo con el teclado', async () => {
   await p.keyboard.press('ArrowDown');
   await p.keyboard.press('ArrowDown');
   assert.equal(await p.evaluate(() => document.querySelectorAll('.dato')[0].textContent), 'Nº:1');
+  await p.close();
+});
+
+// The drawing one to one and crisp at any device pixel ratio: each of the
+// engine's pixels a square of the screen's in its very colour.
+test('nítido a cualquier densidad de pantalla', async () => {
+  const p = await abrir(nav, '?semilla=42&estrellas=25');
+  const bmp = await foto(p);
+  for (const escala of [1, 2, 3]) {
+    await p.setViewport({ width: 760, height: 480, deviceScaleFactor: escala });
+    const caja = await (await p.$('.lienzo')).boundingBox();
+    const png = leerPng(Buffer.from(await p.screenshot({ clip: caja, type: 'png' })));
+    assert.equal(png.ancho, 417 * escala);
+    const desplazamiento = bmp.readUInt32LE(10), porFila = Math.ceil(417 * 3 / 4) * 4;
+    for (let y = 0; y < 337; y += 7)
+      for (let x = 0; x < 417; x += 5) {
+        const b = desplazamiento + (336 - y) * porFila + x * 3;
+        for (const [dx, dy] of [[0, 0], [escala - 1, escala - 1]]) {
+          const i = ((y * escala + dy) * png.ancho + x * escala + dx) * 4;
+          assert.deepEqual([...png.rgba.subarray(i, i + 3)], [bmp[b + 2], bmp[b + 1], bmp[b]], `${x},${y} at ${escala}x`);
+        }
+      }
+  }
   await p.close();
 });
