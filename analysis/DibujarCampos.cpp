@@ -14,7 +14,7 @@
 namespace Herramienta {
 
 void DibujarCampos(Superficie &espacio, const TablaEstrellas &estrellas, std::int32_t &contador,
-                   IndicadorProgreso &indicador, Camino camino)
+                   IndicadorProgreso &indicador, Camino camino, ResumenCampos *resumen)
 {
     const Rejilla rejilla = Rejilla::crear(espacio.Width(), espacio.Height(), kPasoCampos);
     const Astros astros = leerAstros(estrellas);
@@ -40,6 +40,19 @@ void DibujarCampos(Superficie &espacio, const TablaEstrellas &estrellas, std::in
                         indicador);
     });
     indicador.fijarValor(0);
+    if (resumen) {
+        *resumen = {};
+        resumen->puntos = rejilla.puntos();
+        std::vector<int> regiones(std::size_t(astros.cuenta()), 0);
+        for (std::int32_t g : ganadores)
+            if (g >= 0)
+                ++regiones[std::size_t(g)];
+        for (std::size_t k = 0; k < regiones.size(); ++k) {
+            resumen->estrellas += regiones[k] > 0;
+            if (regiones[k] > resumen->puntosMayor)
+                resumen->mayor = int(k), resumen->puntosMayor = regiones[k];
+        }
+    }
 }
 
 } // namespace Herramienta

@@ -18,7 +18,7 @@
 namespace Herramienta {
 
 void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std::int32_t &contador,
-                      IndicadorProgreso &indicador, Camino camino)
+                      IndicadorProgreso &indicador, Camino camino, ExtremosMapa *extremos)
 {
     const Rejilla rejilla = Rejilla::crear(espacio.Width(), espacio.Height(), kPasoMapa);
     if (rejilla.puntos() > kCapacidadMapa)
@@ -33,9 +33,10 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
         ProgresoSeguido(0, kPuntosMapa, std::int32_t(c) * filas, std::int32_t(c + 1) * filas, contador, indicador);
     };
     std::vector<std::int16_t> grises(std::size_t(puntos), 255);
+    ExtremosRejilla donde;
     // The fast path finds the levels without every exact sum, where it can.
     const bool hechos = camino == Camino::Rapido && astros.cuenta() > 0 &&
-                        grisesRapidos(rejilla, astros, grises.data(), informar);
+                        grisesRapidos(rejilla, astros, grises.data(), informar, extremos ? &donde : nullptr);
     if (!hechos) {
         std::vector<float> S(kCapacidadMapa, 0.0f);
         float maximo = 0;
@@ -45,11 +46,16 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
         // the column is done, running extremes and one report a point.
         sumasPorColumnas(camino, rejilla, astros, S.data(), [&](int c) {
             for (int r = 0; r < filas; ++r) {
-                const float suma = S[std::size_t(c) * std::size_t(filas) + std::size_t(r)];
+                const std::size_t j = std::size_t(c) * std::size_t(filas) + std::size_t(r);
+                const float suma = S[j];
                 if (suma > maximo)
                     maximo = suma;
                 if (suma < minimo)
                     minimo = suma;
+                if (j == 0 || suma > donde.sumaMayor)
+                    donde.mayor = j, donde.sumaMayor = suma;
+                if (j == 0 || suma < donde.sumaMenor)
+                    donde.menor = j, donde.sumaMenor = suma;
             }
             informar(c);
         });
@@ -70,6 +76,15 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
                                     : ColorRgb(grises[j], grises[j], grises[j]);
     espacio.PSetRejilla(rejilla.xs, rejilla.ys, colores.data());
     indicador.fijarValor(0);
+    if (extremos) {
+        *extremos = {};
+        if (astros.cuenta() > 0 && puntos > 0) {
+            const auto x = [&](std::size_t j) { return rejilla.xs[j / std::size_t(filas)]; };
+            const auto y = [&](std::size_t j) { return rejilla.ys[j % std::size_t(filas)]; };
+            *extremos = {true, x(donde.mayor), y(donde.mayor), donde.sumaMayor,
+                         x(donde.menor), y(donde.menor), donde.sumaMenor};
+        }
+    }
 }
 
 } // namespace Herramienta

@@ -17,9 +17,21 @@ namespace Herramienta {
 inline constexpr std::int32_t kPuntosMapa = 50953;
 inline constexpr int kCapacidadMapa = 50954;
 
+// Where the map's pull is strongest and weakest: the grid points with the
+// largest and the smallest sum (the first in storage order on a tie).
+struct ExtremosMapa
+{
+    bool hay = false; // no stars, no pull anywhere
+    float xMayor = 0, yMayor = 0, sumaMayor = 0;
+    float xMenor = 0, yMenor = 0, sumaMenor = 0;
+};
+
 // Clears the surface to white and paints the grey intensity map of the
-// unzoomed view, reporting progress after every grid point.
+// unzoomed view, reporting progress after every grid point. Where the caller
+// asks, it tells where the pull is strongest and weakest (found on the way:
+// every path knows those sums exactly).
 void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std::int32_t &contador,
-                      IndicadorProgreso &indicador, Camino camino = Camino::Rapido);
+                      IndicadorProgreso &indicador, Camino camino = Camino::Rapido,
+                      ExtremosMapa *extremos = nullptr);
 
 } // namespace Herramienta

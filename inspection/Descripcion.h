@@ -9,11 +9,12 @@
 #include <string_view>
 
 // What the drawing shows, in words, for those who cannot see it: how many
-// stars, the view's bounds, what is drawn, where the field came from. The
-// same words in every face.
+// stars, the view's bounds, what is drawn, what the last analysis found and
+// where the field came from. The same words in every face.
 struct QueMuestra
 {
     bool mapa = false, campos = false;
 };
 std::string descripcionEspacio(int estrellas, const Escala &vista, QueMuestra que,
-                               std::optional<std::uint64_t> semilla, std::string_view nombreTabla);
+                               std::optional<std::uint64_t> semilla, std::string_view nombreTabla,
+                               std::string_view hallado = {});

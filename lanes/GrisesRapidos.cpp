@@ -131,7 +131,8 @@ double ultimoQue(double desde, double hasta, const Predicado &sigue)
 
 } // namespace
 
-bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *grises, const AlListo &alListo)
+bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *grises, const AlListo &alListo,
+                   ExtremosRejilla *donde)
 {
     TablasPrestadas prestadas;
     Preparado &p = *prestadas;
@@ -168,12 +169,16 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
     const double abajo = (1 - 0x1p-40) / (1 + E), arriba = (1 + 0x1p-40) / (1 - E);
     const float aMayor = *std::max_element(mayorColumna.begin(), mayorColumna.end());
     const float aMenor = *std::min_element(menorColumna.begin(), menorColumna.end());
-    const double mayorAbajo = aMayor * abajo;
+    const double mayorAbajo = aMayor * abajo, menorArriba = aMenor * arriba;
     const bool bajoUno = aMenor * abajo < 1;
-    auto dudaExtremo = [&](float a) { return a * arriba >= mayorAbajo || (bajoUno && a * abajo < 1); };
+    auto dudaExtremo = [&](float a) {
+        return a * arriba >= mayorAbajo || (bajoUno && a * abajo < 1) || (donde && a * abajo <= menorArriba);
+    };
 
     // The exact sums of the points that may hold the largest or (below 1,
-    // where the smallest starts) the smallest sum; the others cannot.
+    // where the scale's smallest starts) the smallest sum; the others cannot.
+    // Where the caller asks where the extremes lie, every point that may
+    // hold the smallest sum is summed too (its level is the same either way).
     Puntos extremos;
     for (int c = 0; c < columnas; ++c)
         if (dudaExtremo(mayorColumna[std::size_t(c)]) || dudaExtremo(menorColumna[std::size_t(c)]))
@@ -187,6 +192,17 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
             maximo = s;
         if (s < minimo)
             minimo = s;
+    }
+    if (donde) {
+        *donde = {};
+        for (std::size_t i = 0; i < extremos.size(); ++i) {
+            const float s = sumasExtremos[i];
+            const std::size_t j = std::size_t(extremos.columnas[i]) * std::size_t(filas) + std::size_t(extremos.filas[i]);
+            if (i == 0 || s > donde->sumaMayor)
+                donde->mayor = j, donde->sumaMayor = s;
+            if (i == 0 || s < donde->sumaMenor)
+                donde->menor = j, donde->sumaMenor = s;
+        }
     }
 
     // A level from the bounds where both give it; the exact sum elsewhere.

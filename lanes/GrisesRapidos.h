@@ -3,6 +3,7 @@
 
 #include "Campo.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // The map's grey levels by the fast path, without every sum worked out
@@ -20,4 +21,14 @@
 // Returns false, having called nothing, where the table lies outside the
 // range the bounds are proven for, or the instruction set in use has no
 // approximate pulls: the caller then takes the exact sums.
-bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *grises, const AlListo &alListo);
+//
+// Where the largest and the smallest exact sums lie (the first point in
+// storage order on a tie) comes with them: the points that may hold either
+// are summed exactly anyway.
+struct ExtremosRejilla
+{
+    std::size_t mayor = 0, menor = 0; // point indices
+    float sumaMayor = 0, sumaMenor = 0;
+};
+bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *grises, const AlListo &alListo,
+                   ExtremosRejilla *donde = nullptr);

@@ -8,7 +8,6 @@
 #include <cmath>
 
 namespace {
-constexpr double kMasaSolar = 1.99E+30;
 constexpr double kMasaMaxima = 1.99E+32; // one hundred solar masses, excluded
 constexpr double kVelocidadTope = 50000;
 }

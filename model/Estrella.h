@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// The sun's mass in kilograms, as the program counts it.
+inline constexpr double kMasaSolar = 1.99E+30;
+
 class FuenteAleatoria;
 class Superficie;
 

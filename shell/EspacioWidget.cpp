@@ -52,6 +52,18 @@ void EspacioWidget::paintEvent(QPaintEvent *event)
         p.drawLine(punto(l.X1, l.Y1), punto(l.X2, l.Y2));
     }
 
+    // The keyboard's cursor: a small cross, its middle pixel left clear.
+    if (m_cursor.activo()) {
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.setPen(QPen(QColor(255, 255, 255), 1));
+        const int c = m_cursor.columna(), f = m_cursor.fila();
+        p.drawLine(QPointF(c - 6 + 0.5, f + 0.5), QPointF(c - 2 + 0.5, f + 0.5));
+        p.drawLine(QPointF(c + 2 + 0.5, f + 0.5), QPointF(c + 6 + 0.5, f + 0.5));
+        p.drawLine(QPointF(c + 0.5, f - 6 + 0.5), QPointF(c + 0.5, f - 2 + 0.5));
+        p.drawLine(QPointF(c + 0.5, f + 2 + 0.5), QPointF(c + 0.5, f + 6 + 0.5));
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+
     // The focus mark lies above everything, like the marker, and only on
     // the screen.
     if (m_marcaFoco && hasFocus()) {
@@ -77,8 +89,57 @@ void EspacioWidget::leaveEvent(QEvent *)
     QToolTip::hideText();
 }
 
+void EspacioWidget::activarCursor(bool activo)
+{
+    if (m_cursor.activo() == activo)
+        return;
+    m_cursor.fijarActivo(activo);
+    if (activo)
+        m_marcaFoco = true; // only the keyboard switches it on
+    else
+        QToolTip::hideText();
+    update();
+    emit cursorActivado(activo);
+}
+
+void EspacioWidget::moverCursor(int dx, int dy, bool largo)
+{
+    activarCursor(true);
+    m_cursor.mover(dx, dy, largo);
+    update();
+    if (!m_lectura)
+        return;
+    const QPoint pixel(m_cursor.columna(), m_cursor.fila());
+    const QPointF w = mundoEnPixel(pixel);
+    const QString texto = aQt(m_lectura(float(w.x()), float(w.y())));
+    QToolTip::showText(mapToGlobal(pixel + QPoint(8, 8)), texto, this, QRect());
+    emit lecturaCursor(texto);
+}
+
 void EspacioWidget::keyPressEvent(QKeyEvent *event)
 {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods & Qt::ShiftModifier) {
+        const bool largo = mods & Qt::ControlModifier;
+        switch (event->key()) {
+        case Qt::Key_Left:
+            return moverCursor(-1, 0, largo);
+        case Qt::Key_Right:
+            return moverCursor(1, 0, largo);
+        case Qt::Key_Up:
+            return moverCursor(0, -1, largo);
+        case Qt::Key_Down:
+            return moverCursor(0, 1, largo);
+        default:
+            break;
+        }
+    }
+    if (event->key() == Qt::Key_L && mods == Qt::NoModifier) {
+        activarCursor(!m_cursor.activo());
+        if (m_cursor.activo())
+            moverCursor(0, 0, false);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -119,6 +180,7 @@ void EspacioWidget::focusInEvent(QFocusEvent *event)
 void EspacioWidget::focusOutEvent(QFocusEvent *)
 {
     m_marcaFoco = false;
+    activarCursor(false);
     update();
 }
 

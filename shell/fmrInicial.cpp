@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fmrInicial.h"
 
+#include "Accesibles.h"
 #include "CajaTexto.h"
 #include "ColoresSistema.h"
 #include "Conversiones.h"
@@ -16,6 +17,7 @@
 #include "ListaEstrellasWidget.h"
 #include "MapaGravitatorio.h"
 #include "MensajeError.h"
+#include "Palabras.h"
 #include "PanelEtiquetas.h"
 #include "PantallaProgreso.h"
 #include "SelectorCuenta.h"
@@ -29,6 +31,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <algorithm>
+#include <filesystem>
 #include <new>
 #include <utility>
 
@@ -81,6 +84,7 @@ template <typename F>
 void fmrInicial::ejecutar(F &&trabajo)
 {
     QString error;
+    m_anuncio.clear();
     try {
         trabajo();
     } catch (const ErrorEjecucion &e) {
@@ -97,6 +101,10 @@ void fmrInicial::ejecutar(F &&trabajo)
     m_progreso->volcar();
     Espacio->update();
     describirEspacio();
+    // A failure is told by its box, which a reader reads as an alert.
+    if (error.isEmpty() && !m_anuncio.empty())
+        anunciador->anunciar(aQt(m_anuncio));
+    m_anuncio.clear();
 }
 
 void fmrInicial::avisar(const QString &mensaje)
@@ -128,8 +136,14 @@ void fmrInicial::Form_Load()
             filas << aQt(e);
         lstaestellas->clear();
         lstaestellas->addItems(filas);
+        // Each row read with its star's data.
+        for (int k = 0; k < lstaestellas->count() && estrellas.ocupada(k); ++k)
+            lstaestellas->item(k)->setData(Qt::AccessibleDescriptionRole, aQt(Palabras::estrella(estrellas[k], k)));
+        describirPanel(-1);
         m_historial.vaciar();
         m_hayMapa = m_hayCampos = false;
+        m_halladoMapa.clear(), m_halladoCampos.clear();
+        anunciarAlTerminar(Palabras::campoNuevo(estrellas.cuenta(), m_semilla, m_nombreTabla));
     });
 }
 
@@ -144,17 +158,24 @@ void fmrInicial::Combo1_Click()
 void fmrInicial::cmdMapa_Click()
 {
     ejecutar([this] {
-        Herramienta::MapaGravitatorio(m_superficie, estrellas, contador, *m_progreso, m_camino);
+        Herramienta::ExtremosMapa extremos;
+        Herramienta::MapaGravitatorio(m_superficie, estrellas, contador, *m_progreso, m_camino, &extremos);
         m_hayMapa = true;
         m_hayCampos = false;
+        m_halladoMapa = Palabras::mapaDibujado(extremos, estrellas);
+        m_halladoCampos.clear();
+        anunciarAlTerminar(m_halladoMapa);
     });
 }
 
 void fmrInicial::cmdcampos_Click()
 {
     ejecutar([this] {
-        Herramienta::DibujarCampos(m_superficie, estrellas, contador, *m_progreso, m_camino);
+        Herramienta::ResumenCampos resumen;
+        Herramienta::DibujarCampos(m_superficie, estrellas, contador, *m_progreso, m_camino, &resumen);
+        m_halladoCampos = Palabras::camposDibujados(resumen);
         m_hayCampos = true;
+        anunciarAlTerminar(m_halladoCampos);
     });
 }
 
@@ -163,6 +184,11 @@ void fmrInicial::cmdMasiva_Click()
     ejecutar([this] {
         PanelEtiquetas panel(lbldatos);
         Herramienta::BuscarMasiva(estrellas, panel, m_superficie);
+        const int n = Herramienta::IndiceMasiva(estrellas);
+        if (n >= 0) {
+            describirPanel(n);
+            anunciarAlTerminar(Palabras::estrellaMasiva(estrellas[n], n));
+        }
     });
 }
 
@@ -176,6 +202,8 @@ void fmrInicial::lstaestellas_Click()
         PanelEtiquetas panel(lbldatos);
         Herramienta::MostrarDatos(estrellas, std::int16_t(n), panel);
         Herramienta::MarcarEstrella(estrellas, std::int16_t(n), m_superficie);
+        describirPanel(n);
+        anunciarAlTerminar(Palabras::estrellaMarcada(n));
     });
 }
 
@@ -185,8 +213,15 @@ void fmrInicial::Picture1_Click()
         std::string error;
         // The plain relative name: the working folder's own name, whatever
         // its encoding, never has to be read.
-        if (!m_superficie.guardarBmp(kNombreFoto.toStdString(), &error))
+        if (!m_superficie.guardarBmp(kNombreFoto.toStdString(), &error)) {
             avisar(QStringLiteral("No se pudo guardar la fotografía \"%1\": %2").arg(kNombreFoto, aQt(error)));
+            return;
+        }
+        // Where it went, for one who cannot look: the full path if the
+        // working folder can still be named.
+        std::error_code ec;
+        const std::filesystem::path donde = std::filesystem::absolute(kNombreFoto.toStdString(), ec);
+        anunciarAlTerminar(Palabras::guardado("Fotografía guardada", ec ? kNombreFoto.toStdString() : donde.string()));
     });
 }
 
@@ -198,8 +233,10 @@ void fmrInicial::Espacio_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, float
 void fmrInicial::Espacio_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, float X, float Y)
 {
     ejecutar([&] {
-        if (gesto.soltar(X, Y))
+        if (gesto.soltar(X, Y)) {
             ampliarRecordando(gesto.x1, gesto.y1, gesto.x2, gesto.y2);
+            anunciarAlTerminar(Palabras::vistaNueva(Palabras::CambioVista::Ampliada, m_superficie.escala()));
+        }
     });
 }
 
@@ -209,6 +246,7 @@ void fmrInicial::ampliarRecordando(float x1, float y1, float x2, float y2)
     Herramienta::Ampliar(m_superficie, estrellas, x1, y1, x2, y2);
     m_historial.recordar(antes);
     m_hayMapa = m_hayCampos = false;
+    m_halladoMapa.clear(), m_halladoCampos.clear();
 }
 
 void fmrInicial::zoomAtras()
@@ -219,6 +257,8 @@ void fmrInicial::zoomAtras()
         const HistorialVistas::Vista v = m_historial.sacar();
         Herramienta::Ampliar(m_superficie, estrellas, v.x1, v.y1, v.x2, v.y2);
         m_hayMapa = m_hayCampos = false;
+        m_halladoMapa.clear(), m_halladoCampos.clear();
+        anunciarAlTerminar(Palabras::vistaNueva(Palabras::CambioVista::Anterior, m_superficie.escala()));
     });
 }
 
@@ -235,15 +275,23 @@ void fmrInicial::desplazarVista(int dx, int dy)
     ejecutar([&] {
         const HistorialVistas::Vista v = vistaDesplazada(m_superficie.escala(), dx, dy);
         ampliarRecordando(v.x1, v.y1, v.x2, v.y2);
+        anunciarAlTerminar(Palabras::vistaNueva(Palabras::CambioVista::Desplazada, m_superficie.escala()));
     });
 }
 
 void fmrInicial::describirEspacio()
 {
     Espacio->setAccessibleDescription(aQt(descripcionEspacio(estrellas.cuenta(), m_superficie.escala(),
-                                                             {m_hayMapa, m_hayCampos}, m_semilla, m_nombreTabla)));
+                                                             {m_hayMapa, m_hayCampos}, m_semilla, m_nombreTabla,
+                                                             Palabras::juntos(m_halladoMapa, m_halladoCampos))));
     if (m_ayuda)
         m_ayuda->fijarCampoActual(campoActual());
+}
+
+void fmrInicial::describirPanel(int estrella)
+{
+    grupoDatos->setAccessibleDescription(
+        aQt(estrella >= 0 && estrellas.ocupada(estrella) ? Palabras::panel(estrellas, estrella) : Palabras::panelVacio()));
 }
 
 void fmrInicial::keyPressEvent(QKeyEvent *event)

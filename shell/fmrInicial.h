@@ -21,7 +21,9 @@
 #include <optional>
 
 
+class Anunciador;
 class EspacioWidget;
+class GrupoDatos;
 class PantallaProgreso;
 class IconoCamara;
 class ListaEstrellasWidget;
@@ -87,6 +89,10 @@ public:
     std::array<QLabel *, 6> lbldatos;
     QLabel *Label2;
     QLabel *Label1;
+    // For a screen reader: the data labels as one group after the list, and
+    // what the window says unasked after every action.
+    GrupoDatos *grupoDatos;
+    Anunciador *anunciador;
 
     // The computation the analyses use: the fast one, or the plain
     // reference (for measurements); both give the same pictures.
@@ -132,12 +138,18 @@ private:
     QString preguntarArchivo(Dialogo tipo, const QString &titulo, const QString &nombre, const QString &filtro);
     void ampliarRecordando(float x1, float y1, float x2, float y2);
     void describirEspacio();
+    void describirPanel(int estrella);
+    // Said once the handler's work is done, unless it failed.
+    void anunciarAlTerminar(std::string texto) { m_anuncio = std::move(texto); }
 
     Superficie m_superficie;
     Camino m_camino = Camino::Rapido;
     std::optional<CampoInicial> m_inicial; // until the first load
     HistorialVistas m_historial;
     bool m_hayMapa = false, m_hayCampos = false; // what the surface shows
+    std::string m_halladoMapa, m_halladoCampos;  // what the analyses on show found, in words
+    std::string m_anuncio;
+    bool m_cursorRecien = false; // the keyboard's cursor just switched on
     Aleatorio m_azar;
     std::unique_ptr<PantallaProgreso> m_progreso;
     QString m_ultimoMensaje;

@@ -10,6 +10,8 @@
 #include "Cuentas.h"
 #include "GuardadoSeguro.h"
 #include "LecturaAcotada.h"
+#include "Accesibles.h"
+#include "Palabras.h"
 #include "SelectorCuenta.h"
 #include "VentanaAyuda.h"
 
@@ -92,6 +94,8 @@ void fmrInicial::guardarTabla()
         escribirArchivoSeguro(QFile::encodeName(ruta).toStdString(), escribirTabla(estrellas, m_semilla));
     if (codigo != 0)
         avisar(QStringLiteral("No se pudo guardar la tabla «%1»: %2").arg(nombreVisible(ruta), aQt(motivoError(codigo))));
+    else
+        anunciador->anunciar(aQt(Palabras::guardado("Tabla guardada", ruta.toStdString())));
 }
 
 void fmrInicial::guardarDibujo()
@@ -119,12 +123,15 @@ void fmrInicial::guardarDibujo()
     const int codigo = escribirArchivoSeguro(QFile::encodeName(ruta).toStdString(), datos);
     if (codigo != 0)
         avisar(QStringLiteral("No se pudo guardar el dibujo «%1»: %2").arg(nombreVisible(ruta), aQt(motivoError(codigo))));
+    else
+        anunciador->anunciar(aQt(Palabras::guardado("Dibujo guardado", ruta.toStdString())));
 }
 
 void fmrInicial::copiarDibujo()
 {
     // The snapshot's pixels, without the cross-hair.
     QApplication::clipboard()->setImage(imagenQt(m_superficie.Image()).copy());
+    anunciador->anunciar(QStringLiteral("Dibujo copiado"));
 }
 
 QString fmrInicial::campoActual() const

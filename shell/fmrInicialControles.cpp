@@ -3,20 +3,24 @@
 // table, named for a screen reader, and wired to their handlers.
 #include "fmrInicial.h"
 
+#include "Accesibles.h"
 #include "CajaTexto.h"
 #include "ColoresSistema.h"
+#include "Conversiones.h"
 #include "Cuentas.h"
 #include "EspacioWidget.h"
 #include "Fuentes.h"
 #include "IconoCamara.h"
 #include "Lectura.h"
 #include "ListaEstrellasWidget.h"
+#include "Palabras.h"
 #include "PanelEtiquetas.h"
 #include "SelectorCuenta.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -146,6 +150,18 @@ void fmrInicial::crearControles()
         setTabOrder(orden[i - 1].control, orden[i].control);
     orden.front().control->setFocus(Qt::OtherFocusReason);
 
+    // Not controls of the window, for a screen reader only, above the rest:
+    // the data labels as one group, right after the list in the tab order,
+    // and the voice of the window.
+    grupoDatos = new GrupoDatos(this);
+    QRect datos;
+    for (QLabel *l : lbldatos)
+        datos = datos.united(l->geometry());
+    grupoDatos->setGeometry(datos);
+    grupoDatos->setAccessibleName(QStringLiteral("Datos de la estrella"));
+    setTabOrder(lstaestellas, grupoDatos);
+    anunciador = new Anunciador(this);
+
     // What a screen reader says of the controls whose look says it.
     lstaestellas->setAccessibleName(QStringLiteral("Seleccionar Estrella"));
     Label2->setBuddy(Combo1);
@@ -167,5 +183,16 @@ void fmrInicial::crearControles()
     // And the keys.
     connect(Espacio, &EspacioWidget::pideZoomAlCentro, this, &fmrInicial::zoomAlCentro);
     connect(Espacio, &EspacioWidget::desplazar, this, &fmrInicial::desplazarVista);
+    // The keyboard's cursor: its readout told as the pointer's tool tip
+    // shows it, the first after switching it on with how to use it.
+    connect(Espacio, &EspacioWidget::cursorActivado, this, [this](bool activo) {
+        m_cursorRecien = activo;
+        if (!activo && Espacio->hasFocus())
+            anunciador->anunciar(aQt(Palabras::cursor(false)));
+    });
+    connect(Espacio, &EspacioWidget::lecturaCursor, this, [this](const QString &lectura) {
+        anunciador->anunciar(std::exchange(m_cursorRecien, false) ? aQt(Palabras::cursor(true)) + QStringLiteral(". ") + lectura
+                                                                  : lectura);
+    });
 
 }

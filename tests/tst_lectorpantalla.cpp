@@ -32,7 +32,7 @@ private slots:
             "combo box|10||Nº Estrellas", // named by its label, its text read as the value
             "progress bar|Progreso del cálculo|",
             "text|Porcentaje realizado|",
-            "filler|Espacio|10 estrellas; vista de x -3127.5 a 3127.5 y de y -2527.5 a 2527.5; muestra estrellas y ejes",
+            "filler|Espacio|10 estrellas; vista: x de −3127,5 a 3127,5, y de −2527,5 a 2527,5; muestra estrellas y ejes",
             "push button|Mapa Gravitatorio|",
             "push button|Dibujar Campos|",
             "push button|Busc.-Masiva|",

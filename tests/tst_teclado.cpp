@@ -131,8 +131,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.v));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.v.Espacio));
         auto tab = [&](Qt::Key k = Qt::Key_Tab) { QTest::keyClick(QApplication::focusWidget(), k); };
-        for (int i = 0; i < 5; ++i)
-            tab(); // cmdMasiva, list, selector, "Dibujar Campos", camera
+        for (int i = 0; i < 6; ++i)
+            tab(); // cmdMasiva, list, data panel, selector, "Dibujar Campos", camera
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.v.Picture1));
         QTest::keyClick(w.v.Picture1, Qt::Key_Space);
         QDir::setCurrent(antes);
@@ -269,7 +269,7 @@ private slots:
 
         // The surface says what it shows now.
         QString d = accesible(w.v.Espacio)->text(QAccessible::Description);
-        QVERIFY2(d.contains(QStringLiteral("10 estrellas")) && d.contains(QStringLiteral("-3127.5"))
+        QVERIFY2(d.contains(QStringLiteral("10 estrellas")) && d.contains(QStringLiteral("x de −3127,5 a 3127,5"))
                      && d.contains(QStringLiteral("estrellas y ejes")),
                  qPrintable(d));
         QTest::mouseClick(w.v.cmdMapa, Qt::LeftButton);
@@ -278,7 +278,7 @@ private slots:
         QVERIFY(accesible(w.v.Espacio)->text(QAccessible::Description).contains(QStringLiteral("y los campos")));
         clic(w.v.Espacio, QPoint(208, 168));
         d = accesible(w.v.Espacio)->text(QAccessible::Description);
-        QVERIFY2(d.contains(QStringLiteral("de x -500 a 500")) && d.contains(QStringLiteral("estrellas y ejes")),
+        QVERIFY2(d.contains(QStringLiteral("x de −500 a 500")) && d.contains(QStringLiteral("estrellas y ejes")),
                  qPrintable(d));
 
         // The data labels read as they show; the colour is told in words.

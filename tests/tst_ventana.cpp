@@ -6,6 +6,7 @@
 #include "SelectorCuenta.h"
 #include "Paleta.h"
 #include "TraduccionesQt.h"
+#include "Accesibles.h"
 #include "fmrInicial.h"
 
 #include <QMessageBox>
@@ -370,9 +371,10 @@ private slots:
     {
         QApplication::setActiveWindow(v);
         v->Espacio->setFocus();
-        // Every control that takes focus, by its tab index, round to the start.
-        const QList<QWidget *> orden{v->cmdMasiva, v->lstaestellas, v->Combo1,  v->cmdcampos, v->Picture1,
-                                     v->cmdMapa,   v->txttanto,     v->Espacio, v->cmdMasiva};
+        // Every control that takes focus, by its tab index, round to the
+        // start; the data panel's group for a screen reader right after the list.
+        const QList<QWidget *> orden{v->cmdMasiva, v->lstaestellas, v->grupoDatos, v->Combo1,  v->cmdcampos,
+                                     v->Picture1,  v->cmdMapa,      v->txttanto,   v->Espacio, v->cmdMasiva};
         for (QWidget *siguiente : orden) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget *f = QApplication::focusWidget();

@@ -307,7 +307,7 @@ private slots:
             f.remove();
             return d;
         };
-        teclas({"Tab", "Tab", "Tab", "Tab", "Tab", "space"}); // from the surface to the camera
+        teclas({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space"}); // from the surface to the camera
         QVERIFY(foto() == inicio);
         teclas({"Tab", "Tab", "Tab", "Return"}); // to the surface: a zoom at the centre
         teclas({"shift+Tab", "shift+Tab", "shift+Tab", "Return"}); // back to the camera
