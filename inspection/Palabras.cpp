@@ -170,6 +170,11 @@ std::string guardado(std::string_view queGuardado, std::string_view ruta)
     return std::string(queGuardado) + " en " + citar(ruta, 200);
 }
 
+std::string copiado()
+{
+    return "Dibujo copiado";
+}
+
 std::string cursor(bool activo)
 {
     return activo ? "Cursor de teclado en el espacio: Mayúsculas y flechas lo mueven, con Control de diez en diez"

@@ -61,6 +61,7 @@ void Anunciador::anunciar(const QString &texto)
     QAccessibleEvent nombre(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nombre);
     show();
+    emit anunciado(texto);
 }
 
 GrupoDatos::GrupoDatos(QWidget *parent) : QWidget(parent)

@@ -18,6 +18,9 @@ public:
     void anunciar(const QString &texto);
     QString texto() const { return m_texto; }
 
+signals:
+    void anunciado(const QString &texto);
+
 private:
     QString m_texto;
 };

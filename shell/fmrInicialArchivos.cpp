@@ -131,7 +131,7 @@ void fmrInicial::copiarDibujo()
 {
     // The snapshot's pixels, without the cross-hair.
     QApplication::clipboard()->setImage(imagenQt(m_superficie.Image()).copy());
-    anunciador->anunciar(QStringLiteral("Dibujo copiado"));
+    anunciador->anunciar(aQt(Palabras::copiado()));
 }
 
 QString fmrInicial::campoActual() const

@@ -7,6 +7,7 @@
 #include "Campo.h"
 #include "EspacioWidget.h"
 #include "Fijos.h"
+#include "FijosVentana.h"
 #include "IconoCamara.h"
 #include "Intensidad.h"
 #include "Lectura.h"
@@ -26,38 +27,6 @@
 #include <set>
 
 namespace {
-
-struct Ventana
-{
-    fmrInicial v;
-    QStringList avisos;
-    explicit Ventana(const CampoInicial &inicial = {}) : v(inicial)
-    {
-        v.fijarAvisador([this](const QString &m) { avisos << m; });
-        v.show();
-        QApplication::setActiveWindow(&v);
-    }
-};
-
-CampoInicial semilla(std::uint64_t s, int n = 50)
-{
-    CampoInicial c;
-    c.semilla = s;
-    c.estrellas = n;
-    return c;
-}
-
-void clic(EspacioWidget *e, QPoint p)
-{
-    QTest::mousePress(e, Qt::LeftButton, {}, p);
-    QTest::mouseRelease(e, Qt::LeftButton, {}, p);
-}
-
-void arrastre(EspacioWidget *e, QPoint a, QPoint b)
-{
-    QTest::mousePress(e, Qt::LeftButton, {}, a);
-    QTest::mouseRelease(e, Qt::LeftButton, {}, b);
-}
 
 QAccessibleInterface *accesible(QWidget *w)
 {
