@@ -8,6 +8,7 @@
 #include "Descripcion.h"
 #include "DibujarCampos.h"
 #include "Fijos.h"
+#include "FijosPalabras.h"
 #include "MapaGravitatorio.h"
 #include "Palabras.h"
 #include "Registro.h"
@@ -21,23 +22,6 @@ namespace {
 QString q(const std::string &s)
 {
     return QString::fromStdString(s);
-}
-
-// The extremes by brute force: every sum of the map's grid, plainly.
-ExtremosMapa extremosPlanos(const TablaEstrellas &estrellas)
-{
-    const Rejilla r = Rejilla::delCampo(kPasoMapa);
-    std::vector<float> s(std::size_t(r.puntos()));
-    sumas(Camino::Plano, r, leerAstros(estrellas), s.data());
-    std::size_t mayor = 0, menor = 0;
-    for (std::size_t j = 1; j < s.size(); ++j) {
-        if (s[j] > s[mayor])
-            mayor = j;
-        if (s[j] < s[menor])
-            menor = j;
-    }
-    const std::size_t filas = std::size_t(r.filas());
-    return {true, r.xs[mayor / filas], r.ys[mayor % filas], s[mayor], r.xs[menor / filas], r.ys[menor % filas], s[menor]};
 }
 
 bool iguales(const ExtremosMapa &a, const ExtremosMapa &b)
@@ -171,23 +155,18 @@ private slots:
     // How the regions share the grid, against every winner.
     void resumenDeCampos()
     {
+        Escena e(50, 21);
+        const ResumenCampos esperado = resumenPlano(e.estrellas);
+        QVERIFY(esperado.estrellas > 1);
         for (Camino camino : {Camino::Plano, Camino::Rapido}) {
-            Escena e(50, 21);
-            const Rejilla r = Rejilla::delCampo(kPasoCampos);
-            std::vector<std::int32_t> g(std::size_t(r.puntos()));
-            ganadores(Camino::Plano, r, leerAstros(e.estrellas), g.data());
-            std::vector<int> cuenta(50, 0);
-            for (std::int32_t k : g)
-                ++cuenta[std::size_t(k)];
-            const int mayor = int(std::max_element(cuenta.begin(), cuenta.end()) - cuenta.begin());
             IndicadorRegistro ind;
             std::int32_t contador = 0;
             ResumenCampos resumen;
             DibujarCampos(e.espacio, e.estrellas, contador, ind, camino, &resumen);
-            QCOMPARE(resumen.puntos, r.puntos());
-            QCOMPARE(resumen.estrellas, int(std::count_if(cuenta.begin(), cuenta.end(), [](int c) { return c > 0; })));
-            QCOMPARE(resumen.mayor, mayor);
-            QCOMPARE(resumen.puntosMayor, cuenta[std::size_t(mayor)]);
+            QCOMPARE(resumen.puntos, esperado.puntos);
+            QCOMPARE(resumen.estrellas, esperado.estrellas);
+            QCOMPARE(resumen.mayor, esperado.mayor);
+            QCOMPARE(resumen.puntosMayor, esperado.puntosMayor);
         }
         const ResumenCampos r{12852, 3, 7, 6426};
         QCOMPARE(q(Palabras::camposDibujados(r)),
