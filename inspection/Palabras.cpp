@@ -170,6 +170,11 @@ std::string guardado(std::string_view queGuardado, std::string_view ruta)
     return std::string(queGuardado) + " en " + citar(ruta, 200);
 }
 
+std::string descargada(bool tabla, std::string_view nombre)
+{
+    return std::string(tabla ? "Tabla" : "Fotografía") + " descargada como " + citar(nombre);
+}
+
 std::string copiado()
 {
     return "Dibujo copiado";

@@ -41,6 +41,8 @@ std::string vistaNueva(CambioVista cambio, const Escala &vista);
 std::string vista(const Escala &vista); // "x de −3127,5 a 3127,5, y de −2527,5 a 2527,5"
 // "Fotografía guardada" and where: "Fotografía guardada en «/home/ana/Img.bmp»".
 std::string guardado(std::string_view queGuardado, std::string_view ruta);
+// In the browser a file goes to the downloads: "Fotografía descargada como «Img.bmp»".
+std::string descargada(bool tabla, std::string_view nombre);
 std::string copiado();
 std::string cursor(bool activo);
 // Two sentences as one text, either of them possibly empty.

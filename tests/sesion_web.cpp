@@ -3,7 +3,8 @@
 // against: sesion_web SEMILLA ESTRELLAS ACCION...
 //   mapa | campos | masiva | mostrar:K | abajo:X,Y | arriba:X,Y | atras |
 //   centro | desplazar:DX,DY | lectura:X,Y (prints it) | bmp:FICHERO |
-//   descripcion (prints it) | tabla (prints it)
+//   descripcion (prints it) | tabla (prints it) | anuncio | panel | fila:K
+//   (print them) | cursor:1 or cursor:0 | mover:DX,DY | diez:DX,DY
 #include "Sesion.h"
 
 #include <cstdio>
@@ -48,6 +49,16 @@ int main(int argc, char **argv)
             std::printf("%s\n", s.lectura(x, y).c_str());
         else if (orden == "descripcion")
             std::printf("%s\n", s.descripcion().c_str());
+        else if (orden == "anuncio")
+            std::printf("%s\n", s.anuncio().c_str());
+        else if (orden == "panel")
+            std::printf("%s\n", s.panel().c_str());
+        else if (orden == "fila")
+            std::printf("%s\n", s.descripcionFila(x).c_str());
+        else if (orden == "cursor")
+            s.cursorActivo(x != 0);
+        else if (orden == "mover" || orden == "diez")
+            s.moverCursor(x, y, orden == "diez");
         else if (orden == "tabla")
             std::fputs(s.tabla().c_str(), stdout);
         else if (orden == "bmp") {

@@ -2,6 +2,7 @@
 // What the page calls: plain C functions over one Sesion, for JavaScript.
 // Texts are UTF-8, valid until the next call that returns one; pixels are
 // counted from the drawing's top-left corner.
+#include "Palabras.h"
 #include "Sesion.h"
 
 #include "Bmp.h"
@@ -211,6 +212,46 @@ EMSCRIPTEN_KEEPALIVE const char *velmora_lectura(int px, int py)
 EMSCRIPTEN_KEEPALIVE const char *velmora_descripcion()
 {
     return texto(g_sesion->descripcion());
+}
+
+// For a screen reader: the last action's sentence, a row's and the panel's
+// words, a download's sentence.
+EMSCRIPTEN_KEEPALIVE const char *velmora_anuncio()
+{
+    return texto(g_sesion->anuncio());
+}
+
+EMSCRIPTEN_KEEPALIVE const char *velmora_descripcion_fila(int k)
+{
+    return texto(g_sesion->descripcionFila(k));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *velmora_panel()
+{
+    return texto(g_sesion->panel());
+}
+
+EMSCRIPTEN_KEEPALIVE const char *velmora_descargada(int tabla, const char *nombre)
+{
+    return texto(Palabras::descargada(tabla != 0, nombre));
+}
+
+// The keyboard's cursor: on or off, a move, and where it is (0: on,
+// 1: column, 2: row); each action's sentence is velmora_anuncio's.
+EMSCRIPTEN_KEEPALIVE void velmora_cursor_activo(int activo)
+{
+    g_sesion->cursorActivo(activo != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_cursor_mover(int dx, int dy, int largo)
+{
+    g_sesion->moverCursor(dx, dy, largo != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int velmora_cursor(int que)
+{
+    const CursorTeclado &c = g_sesion->cursor();
+    return que == 0 ? c.activo() : que == 1 ? c.columna() : c.fila();
 }
 
 EMSCRIPTEN_KEEPALIVE const char *velmora_tabla()

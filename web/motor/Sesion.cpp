@@ -9,6 +9,7 @@
 #include "Lectura.h"
 #include "MapaGravitatorio.h"
 #include "MensajeError.h"
+#include "Palabras.h"
 
 #include <new>
 
@@ -60,6 +61,7 @@ template <typename F>
 bool Sesion::ejecutar(F &&trabajo)
 {
     m_mensaje.clear();
+    m_anuncio.clear();
     std::string error;
     try {
         trabajo();
@@ -72,6 +74,7 @@ bool Sesion::ejecutar(F &&trabajo)
         // A run stopped half-way leaves the bar at rest, as a finished one.
         m_progreso.fijarValor(0);
         m_mensaje = "Error en tiempo de ejecución: " + error;
+        m_anuncio.clear();
     }
     return error.empty();
 }
@@ -83,6 +86,9 @@ void Sesion::cargar(const CampoInicial &campo)
         m_nombreTabla = campo.nombreTabla;
         m_historial.vaciar();
         m_que = {};
+        m_halladoMapa.clear(), m_halladoCampos.clear();
+        m_mostrada = -1;
+        m_anuncio = Palabras::campoNuevo(m_estrellas.cuenta(), m_semilla, m_nombreTabla);
     });
 }
 
@@ -117,8 +123,11 @@ bool Sesion::mapa()
 {
     m_progreso.empezar();
     return ejecutar([&] {
-        Herramienta::MapaGravitatorio(m_superficie, m_estrellas, m_contador, m_progreso, m_camino);
+        Herramienta::ExtremosMapa extremos;
+        Herramienta::MapaGravitatorio(m_superficie, m_estrellas, m_contador, m_progreso, m_camino, &extremos);
         m_que = {true, false};
+        m_halladoMapa = m_anuncio = Palabras::mapaDibujado(extremos, m_estrellas);
+        m_halladoCampos.clear();
     });
 }
 
@@ -126,14 +135,23 @@ bool Sesion::campos()
 {
     m_progreso.empezar();
     return ejecutar([&] {
-        Herramienta::DibujarCampos(m_superficie, m_estrellas, m_contador, m_progreso, m_camino);
+        Herramienta::ResumenCampos resumen;
+        Herramienta::DibujarCampos(m_superficie, m_estrellas, m_contador, m_progreso, m_camino, &resumen);
         m_que.campos = true;
+        m_halladoCampos = m_anuncio = Palabras::camposDibujados(resumen);
     });
 }
 
 bool Sesion::masiva()
 {
-    return ejecutar([&] { Herramienta::BuscarMasiva(m_estrellas, *this, m_superficie); });
+    return ejecutar([&] {
+        Herramienta::BuscarMasiva(m_estrellas, *this, m_superficie);
+        const int n = Herramienta::IndiceMasiva(m_estrellas);
+        if (n >= 0) {
+            m_mostrada = n;
+            m_anuncio = Palabras::estrellaMasiva(m_estrellas[n], n);
+        }
+    });
 }
 
 bool Sesion::mostrarEstrella(int k)
@@ -143,6 +161,8 @@ bool Sesion::mostrarEstrella(int k)
             return; // no row: no star to show
         Herramienta::MostrarDatos(m_estrellas, std::int16_t(k), *this);
         Herramienta::MarcarEstrella(m_estrellas, std::int16_t(k), m_superficie);
+        m_mostrada = k;
+        m_anuncio = Palabras::estrellaMarcada(k);
     });
 }
 
@@ -158,8 +178,10 @@ bool Sesion::ratonArriba(int px, int py)
     const Escala &e = m_superficie.escala();
     const float X = e.mundoX(px), Y = e.mundoY(py);
     return ejecutar([&] {
-        if (m_gesto.soltar(X, Y))
+        if (m_gesto.soltar(X, Y)) {
             ampliarRecordando(m_gesto.x1, m_gesto.y1, m_gesto.x2, m_gesto.y2);
+            m_anuncio = Palabras::vistaNueva(Palabras::CambioVista::Ampliada, m_superficie.escala());
+        }
     });
 }
 
@@ -169,6 +191,7 @@ void Sesion::ampliarRecordando(float x1, float y1, float x2, float y2)
     Herramienta::Ampliar(m_superficie, m_estrellas, x1, y1, x2, y2);
     m_historial.recordar(antes);
     m_que = {};
+    m_halladoMapa.clear(), m_halladoCampos.clear();
 }
 
 bool Sesion::zoomAtras()
@@ -179,6 +202,8 @@ bool Sesion::zoomAtras()
         const HistorialVistas::Vista v = m_historial.sacar();
         Herramienta::Ampliar(m_superficie, m_estrellas, v.x1, v.y1, v.x2, v.y2);
         m_que = {};
+        m_halladoMapa.clear(), m_halladoCampos.clear();
+        m_anuncio = Palabras::vistaNueva(Palabras::CambioVista::Anterior, m_superficie.escala());
     });
 }
 
@@ -194,6 +219,7 @@ bool Sesion::desplazar(int dx, int dy)
     return ejecutar([&] {
         const HistorialVistas::Vista v = vistaDesplazada(m_superficie.escala(), dx, dy);
         ampliarRecordando(v.x1, v.y1, v.x2, v.y2);
+        m_anuncio = Palabras::vistaNueva(Palabras::CambioVista::Desplazada, m_superficie.escala());
     });
 }
 
@@ -205,7 +231,36 @@ std::string Sesion::lectura(int px, int py) const
 
 std::string Sesion::descripcion() const
 {
-    return descripcionEspacio(m_estrellas.cuenta(), m_superficie.escala(), m_que, m_semilla, m_nombreTabla);
+    return descripcionEspacio(m_estrellas.cuenta(), m_superficie.escala(), m_que, m_semilla, m_nombreTabla,
+                              Palabras::juntos(m_halladoMapa, m_halladoCampos));
+}
+
+std::string Sesion::descripcionFila(int k) const
+{
+    return k >= 0 && k < m_estrellas.cuenta() && m_estrellas.ocupada(k) ? Palabras::estrella(m_estrellas[k], k)
+                                                                        : std::string();
+}
+
+std::string Sesion::panel() const
+{
+    return m_mostrada >= 0 && m_estrellas.ocupada(m_mostrada) ? Palabras::panel(m_estrellas, m_mostrada)
+                                                              : Palabras::panelVacio();
+}
+
+void Sesion::cursorActivo(bool activo)
+{
+    m_cursor.fijarActivo(activo);
+    m_anuncio = activo ? Palabras::cursor(true) + ". " + lectura(m_cursor.columna(), m_cursor.fila())
+                       : Palabras::cursor(false);
+}
+
+void Sesion::moverCursor(int dx, int dy, bool largo)
+{
+    const bool recien = !m_cursor.activo();
+    m_cursor.fijarActivo(true);
+    m_cursor.mover(dx, dy, largo);
+    const std::string leido = lectura(m_cursor.columna(), m_cursor.fila());
+    m_anuncio = recien ? Palabras::cursor(true) + ". " + leido : leido;
 }
 
 std::string Sesion::tabla() const

@@ -4,6 +4,7 @@
 #include "Aleatorio.h"
 #include "Campo.h"
 #include "CampoInicial.h"
+#include "CursorTeclado.h"
 #include "Descripcion.h"
 #include "Inspeccion.h"
 #include "Progreso.h"
@@ -93,6 +94,16 @@ public:
 
     std::string lectura(int px, int py) const;
     std::string descripcion() const;
+    // For a screen reader: the last action's sentence (empty after a
+    // failure, which mensaje() tells), a row's and the panel's words.
+    const std::string &anuncio() const { return m_anuncio; }
+    std::string descripcionFila(int k) const;
+    std::string panel() const;
+    // The keyboard's cursor: switched on or off, or moved; each says its
+    // sentence as anuncio() (its readout as lectura() gives it).
+    void cursorActivo(bool activo);
+    void moverCursor(int dx, int dy, bool largo);
+    const CursorTeclado &cursor() const { return m_cursor; }
     std::string tabla() const;
 
     // The data panel (PanelDatos).
@@ -121,4 +132,7 @@ private:
     bool m_hayFondo3 = false;
     std::string m_mensaje;
     Camino m_camino = Camino::Rapido;
+    std::string m_anuncio, m_halladoMapa, m_halladoCampos;
+    int m_mostrada = -1;
+    CursorTeclado m_cursor;
 };

@@ -65,15 +65,15 @@ for (const [como, base] of [['desde el disco', () => null], ['desde un servidor'
 test('el orden del tabulador y los nombres accesibles', async () => {
   const p = await abrir(nav, '?semilla=3&estrellas=10');
   const orden = [];
-  for (let i = 0; i < 8; ++i) {
+  for (let i = 0; i < 9; ++i) {
     orden.push(await p.evaluate(() => {
       const e = document.activeElement, id = e.getAttribute('aria-labelledby');
       return e.getAttribute('aria-label') ?? (id ? document.getElementById(id).textContent : e.textContent);
     }));
     await p.keyboard.press('Tab');
   }
-  assert.deepEqual(orden, ['Espacio', 'Busc.-Masiva', 'Seleccionar Estrella', 'Nº Estrellas', 'Dibujar Campos',
-                           'Tomar Fotografía', 'Mapa Gravitatorio', 'Porcentaje realizado']);
+  assert.deepEqual(orden, ['Espacio', 'Busc.-Masiva', 'Seleccionar Estrella', 'Datos de la estrella', 'Nº Estrellas',
+                           'Dibujar Campos', 'Tomar Fotografía', 'Mapa Gravitatorio', 'Porcentaje realizado']);
   const arbol = await p.cdp.send('Accessibility.getFullAXTree');
   const nodos = arbol.nodes.filter((n) => !n.ignored).map((n) => [n.role?.value, n.name?.value ?? '']);
   for (const esperado of [['listbox', 'Seleccionar Estrella'], ['combobox', 'Nº Estrellas'],
@@ -82,7 +82,7 @@ test('el orden del tabulador y los nombres accesibles', async () => {
                           ['button', 'Dibujar Campos'], ['button', 'Busc.-Masiva'], ['option', 'Estrella 0:']])
     assert.ok(nodos.some(([rol, nombre]) => rol === esperado[0] && nombre === esperado[1]), esperado.join(' '));
   const espacio = arbol.nodes.find((n) => n.name?.value === 'Espacio');
-  assert.match(espacio.description?.value ?? '', /^10 estrellas; vista de x -3127.5 a 3127.5 .*; semilla 3$/);
+  assert.match(espacio.description?.value ?? '', /^10 estrellas; vista: x de −3127,5 a 3127,5, .*; semilla 3$/);
   assert.deepEqual(p.errores, []);
   await p.close();
 });
@@ -93,11 +93,11 @@ test('solo con el teclado', async () => {
   const p = await abrir(nav, '?semilla=777&estrellas=100');
   const inicio = escritorio(['--semilla', '777', '--estrellas', '100', '--imagen', 'i.bmp'])('i.bmp');
   const tab = async (n, tecla = 'Tab') => { for (let i = 0; i < n; ++i) await p.keyboard.press(tecla); };
-  await tab(5); // from the drawing to the camera
+  await tab(6); // from the drawing to the camera
   assert.equal(await p.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Tomar Fotografía');
   assert.deepEqual(await foto(p, () => p.keyboard.press('Space')), inicio);
   await p.keyboard.down('Shift');
-  await tab(5);
+  await tab(6);
   await p.keyboard.up('Shift');
   assert.equal(await p.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Espacio');
   await p.keyboard.press('Enter');

@@ -45,6 +45,12 @@ async function empezar() {
     pintarEspacio(v, motor, ANCHO, ALTO);
     v.descripcion.textContent = motor.descripcion();
   };
+  // What the window says unasked, through the polite live region; the same
+  // sentence twice is said twice.
+  const decir = (texto) => {
+    if (!texto || document.documentElement.dataset.listo !== 'si') return;
+    v.anuncios.textContent = v.anuncios.textContent === texto ? `${texto}\u00a0` : texto;
+  };
   const progreso = () => {
     const min = motor.progreso(0), max = motor.progreso(1), valor = motor.progreso(2);
     const parte = max > min ? Math.min(1, Math.max(0, (valor - min) / (max - min))) : 0;
@@ -62,11 +68,13 @@ async function empezar() {
       v.lbldatos[3].style.background = `#${c.toString(16).padStart(6, '0')}`;
       v.lbldatos[3].setAttribute('aria-description', `Color de la estrella: ${motor.nombreColor3()}`);
     }
+    v.grupoDatos.setAttribute('aria-description', motor.panel());
   };
   const hecho = (ok) => {
     repintar();
     progreso();
     if (!ok) avisar(motor.mensaje());
+    else decir(motor.anuncio());
   };
   const llenarLista = () => {
     v.lstaestellas.replaceChildren();
@@ -76,6 +84,7 @@ async function empezar() {
       li.setAttribute('aria-selected', 'false');
       li.id = `estrella${k}`;
       li.textContent = motor.entrada(k);
+      li.setAttribute('aria-description', motor.descripcionFila(k));
       v.lstaestellas.append(li);
     }
     v.lstaestellas.removeAttribute('aria-activedescendant');
@@ -94,6 +103,8 @@ async function empezar() {
       v.enlace.hidden = true;
     }
     repintar();
+    panel();
+    decir(motor.anuncio());
   };
 
   // A new field: the selector's count from a new seed.
@@ -115,8 +126,9 @@ async function empezar() {
     filas[k].setAttribute('aria-selected', 'true');
     filas[k].scrollIntoView({ block: 'nearest' });
     v.lstaestellas.setAttribute('aria-activedescendant', filas[k].id);
-    hecho(motor.mostrar(k));
+    const ok = motor.mostrar(k);
     panel();
+    hecho(ok);
   };
 
   // The long runs: the page keeps painting the bar and the percentage.
@@ -137,8 +149,11 @@ async function empezar() {
   v.Combo1.addEventListener('change', libre(Combo1_Click));
   v.cmdMapa.addEventListener('click', () => correr(motor.mapa));
   v.cmdcampos.addEventListener('click', () => correr(motor.campos));
-  v.cmdMasiva.addEventListener('click', libre(() => { hecho(motor.masiva()); panel(); }));
-  v.Picture1.addEventListener('click', libre(() => descargar('Img.bmp', motor.bmp(), 'image/bmp')));
+  v.cmdMasiva.addEventListener('click', libre(() => { const ok = motor.masiva(); panel(); hecho(ok); }));
+  v.Picture1.addEventListener('click', libre(() => {
+    descargar('Img.bmp', motor.bmp(), 'image/bmp');
+    decir(motor.descargada(0, 'Img.bmp'));
+  }));
 
   v.lstaestellas.addEventListener('click', libre((e) => {
     const li = e.target.closest('li');
@@ -176,13 +191,42 @@ async function empezar() {
     void caja;
   }));
   v.lienzo.addEventListener('mouseleave', () => { v.tip.hidden = true; });
+  // The keyboard's cursor: L switches it on and off, Shift and the arrows
+  // move it (with Ctrl ten cells); its readout shows as the pointer's does
+  // and is said.
+  const leerCursor = () => {
+    pintarEspacio(v, motor, ANCHO, ALTO);
+    if (motor.cursor(0)) {
+      const c = motor.cursor(1), f = motor.cursor(2);
+      v.tip.textContent = motor.lectura(c, f);
+      v.tip.hidden = false;
+      v.tip.style.left = `${v.Espacio.offsetLeft + c + 12}px`;
+      v.tip.style.top = `${v.Espacio.offsetTop + f + 16}px`;
+    } else {
+      v.tip.hidden = true;
+    }
+    decir(motor.anuncio());
+  };
   v.lienzo.addEventListener('keydown', libre((e) => {
     const flechas = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
-    if (e.key === 'Enter' || e.key === '+') hecho(motor.zoomCentro());
+    if (e.shiftKey && !e.altKey && !e.metaKey && e.key in flechas) {
+      const [dx, dy] = flechas[e.key];
+      motor.cursorMover(dx, -dy, e.ctrlKey ? 1 : 0);
+      leerCursor();
+    } else if ((e.key === 'l' || e.key === 'L') && !e.shiftKey && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      motor.cursorActivo(motor.cursor(0) ? 0 : 1);
+      leerCursor();
+    } else if (e.key === 'Enter' || e.key === '+') hecho(motor.zoomCentro());
     else if (e.key in flechas) hecho(motor.desplazar(...flechas[e.key]));
     else return;
     e.preventDefault();
   }));
+  v.lienzo.addEventListener('blur', () => {
+    if (!motor.cursor(0)) return;
+    motor.cursorActivo(0);
+    pintarEspacio(v, motor, ANCHO, ALTO);
+    v.tip.hidden = true;
+  });
   // Escape goes back one zoom, unless a control took it (an open list or dialog).
   document.addEventListener('keydown', libre((e) => {
     if (e.key === 'Escape' && !v.dialogo.open && !e.defaultPrevented) hecho(motor.zoomAtras());
@@ -206,8 +250,9 @@ async function empezar() {
     mostrarCampo();
   }));
   v.guardar.addEventListener('click', libre(() => {
-    descargar(motor.semilla() >= 0 ? `campo-${motor.semilla()}.csv` : 'campo.csv',
-              new TextEncoder().encode(motor.tabla()), 'text/csv');
+    const nombre = motor.semilla() >= 0 ? `campo-${motor.semilla()}.csv` : 'campo.csv';
+    descargar(nombre, new TextEncoder().encode(motor.tabla()), 'text/csv');
+    decir(motor.descargada(1, nombre));
   }));
 
   // The first field: the link's, or the clock's.

@@ -112,10 +112,15 @@ export function crearVentana(raiz, cuentas, inicial) {
   etiquetas.push(v.Label1);
   etiquetas.push(dato(0, 'Posición X:', 6360, 0, 1815, 255));
 
-  v.tip = nuevo('div', 'tip', { role: 'tooltip' });
+  v.tip = nuevo('div', 'tip', { role: 'tooltip', id: 'tip' });
   v.tip.hidden = true;
+  // For a screen reader only: the data labels as one group right after the
+  // list in the tab order, and the polite voice of the window.
+  v.grupoDatos = nuevo('div', 'grupo', { role: 'group', tabindex: '3', 'aria-label': 'Datos de la estrella' });
+  colocar(v.grupoDatos, 6360, 0, 3495, 735);
+  v.anuncios = nuevo('div', 'oculto', { role: 'status', 'aria-live': 'polite', 'aria-atomic': 'true' });
   ventana.append(v.txttanto, v.ProgressBar1, v.cmdMapa, v.Picture1, v.cmdcampos, v.Combo1, v.lstaestellas,
-                 v.cmdMasiva, v.Espacio, v.lblPizarra, ...etiquetas, v.tip);
+                 v.cmdMasiva, v.Espacio, v.lblPizarra, ...etiquetas, v.tip, v.grupoDatos, v.anuncios);
 
   // Beyond the window: the field's seed, its link, a table to open or save.
   v.pie = nuevo('div', 'pie');
