@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -17,23 +18,84 @@ namespace {
 
 std::atomic<pruebas::FalloHilos> g_fallo{pruebas::FalloHilos::Ninguno};
 
-// The helpers of one run; joined however the run ends.
-class Ayudantes
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// The browser's build has no threads: the caller computes alone.
+constexpr bool kHayHilos = false;
+#else
+constexpr bool kHayHilos = true;
+#endif
+
+// The helpers, started once and kept between runs: a handler makes several
+// runs, and starting and joining threads for each cost more than a short
+// run itself. One run at a time has them; the tasks catch their own
+// exceptions (a helper only runs them).
+class Equipo
 {
 public:
-    ~Ayudantes() { unir(); }
+    ~Equipo() { cerrar(); }
 
-    // Starts up to n helpers running f; false if one could not be started
-    // (those already started are stopped by the caller and joined).
-    template <typename F>
-    bool arrancar(int n, F f)
+    // Lends the helpers to this run, or nothing if another run has them (a
+    // run started from a report, or on another thread).
+    bool tomar() { return !m_enUso.exchange(true, std::memory_order_acquire); }
+    void devolver() { m_enUso.store(false, std::memory_order_release); }
+
+    // Has n helpers (starting any missing) each call tarea() once; false if
+    // one could not be started (the run then ends without them).
+    bool empezar(int n, const std::function<void()> &tarea)
     {
+        if (!arrancar(n))
+            return false;
+        {
+            std::lock_guard<std::mutex> guarda(m_cerrojo);
+            m_tarea = &tarea;
+            m_pedidos = n;
+            ++m_generacion;
+        }
+        m_despertar.notify_all();
+        return true;
+    }
+
+    // Until every helper that took this run's task has come back from it;
+    // one that has not taken it yet never will, unless todos asks that each
+    // take it first.
+    void esperar(bool todos)
+    {
+        std::unique_lock<std::mutex> guarda(m_cerrojo);
+        if (!todos)
+            m_pedidos = 0;
+        m_terminado.wait(guarda, [&] { return m_activos == 0 && m_pedidos == 0; });
+        m_tarea = nullptr;
+    }
+
+    // Stops and joins every helper (at the end of the program, or before a
+    // simulated failure to start one).
+    void cerrar()
+    {
+        {
+            std::lock_guard<std::mutex> guarda(m_cerrojo);
+            m_cerrar = true;
+        }
+        m_despertar.notify_all();
+        for (std::thread &t : m_hilos)
+            if (t.joinable())
+                t.join();
+        m_hilos.clear();
+        m_cerrar = false;
+    }
+
+private:
+    bool arrancar(int n)
+    {
+        if (g_fallo.load() == pruebas::FalloHilos::NoArranca) {
+            // As on a machine that has none to give: the kept ones go too.
+            cerrar();
+            return false;
+        }
         try {
-            for (int h = 0; h < n; ++h) {
-                if (g_fallo.load() == pruebas::FalloHilos::NoArranca)
-                    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-                m_hilos.emplace_back(f);
-            }
+            // A new helper takes part from the run about to start: the
+            // generation it has seen is the one before it.
+            while (int(m_hilos.size()) < n)
+                m_hilos.emplace_back([this, vista = m_generacion] { trabajar(vista); });
         } catch (const std::system_error &) {
             return false;
         } catch (const std::bad_alloc &) {
@@ -42,23 +104,84 @@ public:
         return true;
     }
 
-    void unir()
+    void trabajar(std::uint64_t vista)
     {
-        for (std::thread &t : m_hilos)
-            if (t.joinable())
-                t.join();
-        m_hilos.clear();
+        std::unique_lock<std::mutex> guarda(m_cerrojo);
+        for (;;) {
+            m_despertar.wait(guarda, [&] { return m_cerrar || (m_generacion != vista && m_pedidos > 0); });
+            if (m_cerrar)
+                return;
+            vista = m_generacion;
+            --m_pedidos;
+            ++m_activos;
+            const std::function<void()> *tarea = m_tarea;
+            guarda.unlock();
+            (*tarea)();
+            guarda.lock();
+            if (--m_activos == 0 && m_pedidos == 0)
+                m_terminado.notify_all();
+        }
     }
 
-private:
+    std::atomic<bool> m_enUso{false};
+    std::mutex m_cerrojo;
+    std::condition_variable m_despertar, m_terminado;
     std::vector<std::thread> m_hilos;
+    const std::function<void()> *m_tarea = nullptr;
+    std::uint64_t m_generacion = 0;
+    int m_pedidos = 0; // helpers this run may still take
+    int m_activos = 0; // helpers inside this run's task
+    bool m_cerrar = false;
 };
+
+Equipo &equipo()
+{
+    static Equipo e;
+    return e;
+}
 
 int ayudantesPara(int piezas)
 {
+    if (!kHayHilos)
+        return 0;
     const int nucleos = std::clamp(int(std::thread::hardware_concurrency()), 1, 64);
     return std::max(0, std::min(nucleos, piezas) - 1);
 }
+
+// The helpers lent to one run: given back however the run ends, once none
+// of them is still inside its task.
+class Prestamo
+{
+public:
+    // With todos, every helper asked for takes part before the run ends (a
+    // simulated failure inside one must be seen every time).
+    Prestamo(bool quiere, bool todos) : m_tiene(quiere && equipo().tomar()), m_todos(todos) {}
+    ~Prestamo()
+    {
+        if (!m_tiene)
+            return;
+        if (m_empezado)
+            equipo().esperar(m_todos);
+        equipo().devolver();
+    }
+    bool tiene() const { return m_tiene; }
+    bool empezar(int n, const std::function<void()> &tarea)
+    {
+        m_empezado = equipo().empezar(n, tarea);
+        return m_empezado;
+    }
+    void esperar()
+    {
+        if (m_empezado)
+            equipo().esperar(m_todos);
+        m_empezado = false;
+    }
+
+private:
+    bool m_tiene;
+    bool m_todos;
+    bool m_empezado = false;
+};
 
 } // namespace
 
@@ -90,9 +213,7 @@ void enParaleloEnOrden(int cuantos, const std::function<void(int)> &calcular,
         hecho[std::size_t(i)].store(true, std::memory_order_release);
     };
     const bool simularSinMemoria = g_fallo.load() == pruebas::FalloHilos::SinMemoria;
-
-    Ayudantes ayudantes;
-    const bool arrancados = ayudantes.arrancar(ayudantesPara(cuantos), [&] {
+    const std::function<void()> tarea = [&] {
         try {
             if (simularSinMemoria)
                 throw std::bad_alloc();
@@ -101,10 +222,14 @@ void enParaleloEnOrden(int cuantos, const std::function<void(int)> &calcular,
         } catch (...) {
             anotarFallo();
         }
-    });
-    if (!arrancados) {
+    };
+
+    // A run started while another has the helpers (from one of its reports)
+    // computes alone, in order, as on one core.
+    const int ayudantes = ayudantesPara(cuantos);
+    Prestamo prestamo(ayudantes > 0, simularSinMemoria);
+    if (prestamo.tiene() && !prestamo.empezar(ayudantes, tarea)) {
         parar = true;
-        ayudantes.unir();
         throw ErrorEjecucion(ErrorEjecucion::HiloNoIniciado);
     }
 
@@ -124,10 +249,10 @@ void enParaleloEnOrden(int cuantos, const std::function<void(int)> &calcular,
         }
     } catch (...) {
         parar = true;
-        ayudantes.unir();
+        prestamo.esperar();
         throw;
     }
-    ayudantes.unir();
+    prestamo.esperar();
     if (fallo)
         std::rethrow_exception(fallo);
 }

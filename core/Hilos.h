@@ -11,7 +11,10 @@
 // of memory, a run-time error) or by alListo stops the rest and is thrown
 // again here, on the caller's thread, once every helper has stopped; a
 // helper thread that cannot be started is the run-time error HiloNoIniciado.
-// Never ends the program.
+// Never ends the program. The helpers are started once and kept for the
+// next runs (a run started while another has them, from one of its reports
+// or on another thread, computes alone); without threads (the browser's
+// build) the caller computes everything.
 void enParaleloEnOrden(int cuantos, const std::function<void(int)> &calcular,
                        const std::function<void(int)> &alListo);
 
