@@ -166,7 +166,7 @@ void clicReal(benchmark::State &st, BotonComando *fmrInicial::*boton)
     const QPoint centro = b->mapToGlobal(b->rect().center());
     observador.mover(centro.x(), centro.y());
     reposar(observador);
-    double entrada = 0, manejador = 0, pantalla = 0;
+    double entrada = 0, manejador = 0, pantalla = 0, rectangulos = 0;
     for (auto _ : st) {
         // A person's clicks come far apart, more than a screen frame: the
         // program is found at rest, not in the middle of its last frame.
@@ -179,7 +179,7 @@ void clicReal(benchmark::State &st, BotonComando *fmrInicial::*boton)
         observador.pulsar();
         while (!b->isDown())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        reposar(observador);
+        const std::uint64_t antes = reposar(observador).danos;
         hecho = false;
         const Reloj::time_point inicio = Reloj::now();
         observador.soltar();
@@ -190,12 +190,15 @@ void clicReal(benchmark::State &st, BotonComando *fmrInicial::*boton)
         entrada += milisegundos(llegada - inicio);
         manejador += milisegundos(fin - llegada);
         pantalla += milisegundos(visto.ultimo - fin);
+        rectangulos += double(visto.danos - antes);
     }
     QObject::disconnect(conexion);
     b->removeEventFilter(&filtro);
     // Means over the iterations, in milliseconds: the release on its way to
-    // the program, the handler, and the screen's update after it.
+    // the program, the handler, and the screen's update after it; and how
+    // many rectangles the server drew into the window.
     const double veces = double(st.iterations());
+    st.counters["rectangulos"] = rectangulos / veces;
     st.counters["entrada_ms"] = entrada / veces;
     st.counters["manejador_ms"] = manejador / veces;
     st.counters["pantalla_ms"] = pantalla / veces;

@@ -31,7 +31,7 @@ def leer(lado):
             fila = res.setdefault(b["name"], {})
             fila.setdefault("tiempo", []).append(b["real_time"])
             for k, v in b.items():
-                if k.endswith("_ms"):
+                if k.endswith("_ms") or k == "rectangulos":
                     fila.setdefault(k, []).append(v)
     return res
 A, B = leer("a"), leer("b")
@@ -40,7 +40,7 @@ for nombre in A:
     if nombre not in B:
         continue
     ma, mb = statistics.median(A[nombre]["tiempo"]), statistics.median(B[nombre]["tiempo"])
-    fases = "  ".join(f"{k[:-3]} {statistics.median(A[nombre][k]):.3f}->{statistics.median(B[nombre][k]):.3f}"
-                      for k in A[nombre] if k.endswith("_ms") and k in B[nombre])
+    fases = "  ".join(f"{k.removesuffix('_ms')} {statistics.median(A[nombre][k]):.3g}->{statistics.median(B[nombre][k]):.3g}"
+                      for k in A[nombre] if k != "tiempo" and k in B[nombre])
     print(f"{nombre:44} {ma:9.3f} {mb:9.3f} {mb / ma:6.2f}   {fases}")
 PY
