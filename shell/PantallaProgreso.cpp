@@ -65,24 +65,51 @@ void PantallaProgreso::quizaVolcar()
         volcar();
 }
 
+void PantallaProgreso::empezar()
+{
+    m_reloj.restart();
+}
+
 void PantallaProgreso::volcar()
 {
     m_reloj.restart();
+    ponerAlDia(false);
+}
+
+void PantallaProgreso::terminar()
+{
+    ponerAlDia(false);
+}
+
+void PantallaProgreso::ponerAlDia(bool pintarYa)
+{
     auto entero = [](float v) { return int(std::clamp(v, -2.0e9f, 2.0e9f)); };
-    // Only what changed is set, and only a widget that changed is painted
-    // (each painting now waits for the display): the stock bar repaints
-    // itself on a new value it can show, the rest is painted here.
-    if (m_barra->minimum() != entero(m_min) || m_barra->maximum() != entero(m_max)) {
-        m_barra->setRange(entero(m_min), entero(m_max));
-        if (m_barra->isVisible())
-            m_barra->repaint();
+    // Only what changed is set, and only a widget that changed is painted.
+    const bool rango = m_barra->minimum() != entero(m_min) || m_barra->maximum() != entero(m_max);
+    const bool valor = m_barra->value() != entero(m_valor);
+    if (rango || valor) {
+        // The stock bar paints itself at once on a new value it can show;
+        // at a run's end it is held back and painted with the rest.
+        if (!pintarYa)
+            m_barra->setUpdatesEnabled(false);
+        if (rango) {
+            m_barra->setRange(entero(m_min), entero(m_max));
+            if (pintarYa && m_barra->isVisible())
+                m_barra->repaint();
+        }
+        if (valor)
+            m_barra->setValue(entero(m_valor));
+        if (!pintarYa)
+            m_barra->setUpdatesEnabled(true); // which asks for the bar's update
     }
-    if (m_barra->value() != entero(m_valor))
-        m_barra->setValue(entero(m_valor));
     const QString texto = QString::fromStdString(m_texto);
     if (m_textoWidget->text() != texto) {
         m_textoWidget->setText(texto);
-        if (m_textoWidget->isVisible())
-            m_textoWidget->repaint();
+        if (m_textoWidget->isVisible()) {
+            if (pintarYa)
+                m_textoWidget->repaint();
+            else
+                m_textoWidget->update();
+        }
     }
 }

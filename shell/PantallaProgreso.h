@@ -10,8 +10,10 @@ class QLineEdit;
 class QProgressBar;
 
 // The progress display as the computations set it. Every value and text is
-// kept exactly; the widgets are painted at most once a screen frame and once
-// at the end, which nobody can tell apart from painting every call.
+// kept exactly; while a run lasts the widgets are painted at most once a
+// screen frame, counted from the run's start, and only where they changed;
+// at its end they join the window's next screen update. Nobody can tell that
+// apart from painting every call.
 class PantallaProgreso : public IndicadorProgreso
 {
 public:
@@ -25,8 +27,14 @@ public:
     void informarSeguidos(float minimo, float maximo, std::int32_t desde, std::int32_t hasta,
                           const std::function<const std::string &(std::int32_t)> &texto) override;
 
+    // A run begins: its first frame starts now (a run shorter than a frame
+    // paints nothing before its end).
+    void empezar();
     // Brings the widgets up to date and paints them now.
     void volcar();
+    // The run is over: the widgets are brought up to date and painted with
+    // the window's next screen update, only where they changed.
+    void terminar();
 
     float Min() const { return m_min; }
     float Max() const { return m_max; }
@@ -35,6 +43,8 @@ public:
 
 private:
     void quizaVolcar();
+    // Sets what changed, painting it now or with the next screen update.
+    void ponerAlDia(bool pintarYa);
 
     QProgressBar *m_barra;
     QLineEdit *m_textoWidget;

@@ -85,6 +85,7 @@ void fmrInicial::ejecutar(F &&trabajo)
 {
     QString error;
     m_anuncio.clear();
+    m_progreso->empezar();
     try {
         trabajo();
     } catch (const ErrorEjecucion &e) {
@@ -97,8 +98,9 @@ void fmrInicial::ejecutar(F &&trabajo)
         m_progreso->fijarValor(0);
         avisar(QStringLiteral("Error en tiempo de ejecución: ") + error);
     }
-    // Whatever happened, what was drawn is shown and the display is at rest.
-    m_progreso->volcar();
+    // Whatever happened, what was drawn is shown and the display is at rest,
+    // all in one screen update.
+    m_progreso->terminar();
     Espacio->update();
     describirEspacio();
     // A failure is told by its box, which a reader reads as an alert.

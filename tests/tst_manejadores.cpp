@@ -97,6 +97,55 @@ private slots:
         QCOMPARE(t2.text(), t1.text());
     }
 
+    // At a run's end the display paints nothing then and there: what
+    // changed is painted with the window's next update, what did not is not
+    // painted at all; the widgets hold the run's last values either way.
+    void finDeCorridaConLaSiguienteActualizacion()
+    {
+        QWidget ventana;
+        auto *barra = new QProgressBar(&ventana);
+        auto *texto = new QLineEdit(&ventana);
+        texto->move(0, 40);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        struct Pintadas : QObject
+        {
+            int veces = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                veces += e->type() == QEvent::Paint;
+                return false;
+            }
+        } pintadas;
+        barra->installEventFilter(&pintadas);
+        texto->installEventFilter(&pintadas);
+        PantallaProgreso pantalla(barra, texto);
+        for (int corrida = 0; corrida < 2; ++corrida) {
+            pantalla.empezar();
+            std::int32_t contador = 0;
+            for (std::int32_t c = 0; c < 251; ++c)
+                ProgresoSeguido(0, kPuntosMapa, c * 203, (c + 1) * 203, contador, pantalla);
+            pantalla.fijarValor(0);
+            pintadas.veces = 0;
+            pantalla.terminar();
+            QCOMPARE(pintadas.veces, 0);
+            QCOMPARE(barra->maximum(), kPuntosMapa);
+            QCOMPARE(barra->value(), 0);
+            QCOMPARE(texto->text(), QStringLiteral("Realizado: 100%"));
+            if (corrida == 0) {
+                // Both changed (range and text): both are painted.
+                QTRY_VERIFY(pintadas.veces >= 2);
+            } else {
+                // Nothing changed since the last run's end.
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+                QCOMPARE(pintadas.veces, 0);
+            }
+        }
+        barra->removeEventFilter(&pintadas);
+        texto->removeEventFilter(&pintadas);
+    }
+
     // A slow run (the plain path) shows its progress as it goes: the bar and
     // the percentage are painted more than once while the map is worked
     // out, each time further on, and end at rest.
