@@ -113,7 +113,7 @@ void BM_MapaGrises(benchmark::State &st)
 }
 
 // The map's approximate sums alone, every column on this thread: the bulk
-// of the fast levels' work.
+// of the fast levels' work. Third argument: columns side by side (1 or 4).
 void BM_SumasAproximadas(benchmark::State &st)
 {
     const Astros a = astrosDeSemilla(int(st.range(0)), 12345 + std::uint64_t(st.range(0)));
@@ -127,12 +127,11 @@ void BM_SumasAproximadas(benchmark::State &st)
         usarObjetivoVector(0);
         return;
     }
-    std::vector<float> columna(std::size_t(p.filasPad));
-    for (auto _ : st)
-        for (int c = 0; c < r.columnas(); ++c) {
-            campo::sumasAproximadas(p, p.dx2.data() + std::size_t(c) * std::size_t(p.n), columna.data());
-            benchmark::DoNotOptimize(columna.data());
-        }
+    std::vector<float> todas(std::size_t(r.columnas()) * std::size_t(p.filasPad));
+    for (auto _ : st) {
+        campo::sumasAproximadas(p, 0, r.columnas(), todas.data(), int(st.range(2)));
+        benchmark::DoNotOptimize(todas.data());
+    }
     st.SetLabel(objetivoVectorActual());
     usarObjetivoVector(0);
 }
@@ -143,7 +142,7 @@ BENCHMARK(BM_SumasPlano)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisec
 BENCHMARK(BM_SumasRapido)->ArgsProduct({{10, 100, 500}, {0, 1, 2, 3, 4, 5}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NivelesGris)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapaGrises)->ArgsProduct({{100, 500}, {0, 1, 2, 3, 4, 5}})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SumasAproximadas)->ArgsProduct({{500}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SumasAproximadas)->ArgsProduct({{10, 100, 500}, {0, 1, 2}, {1, 4}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GanadoresPlano)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GanadoresRapido)->ArgsProduct({{10, 100, 500}, {0, 1, 2, 3, 4, 5}})->Unit(benchmark::kMillisecond)->UseRealTime();
 

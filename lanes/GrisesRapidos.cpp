@@ -9,14 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <limits>
 #include <utility>
 #include <vector>
 
 using namespace campo;
 using Herramienta::nivelGris;
-using Herramienta::nivelGrisSinError;
 
 namespace {
 
@@ -97,38 +94,6 @@ std::vector<float> sumasExactas(const Preparado &p, const Eleccion &e, const Rej
     return exactas;
 }
 
-// A double's bits and back (std::bit_cast is not in every library the
-// engine is built with).
-std::uint64_t bitsDe(double v)
-{
-    std::uint64_t b;
-    std::memcpy(&b, &v, sizeof b);
-    return b;
-}
-
-double doubleDe(std::uint64_t b)
-{
-    double v;
-    std::memcpy(&v, &b, sizeof v);
-    return v;
-}
-
-// The last double of [desde, hasta] (both positive) where sigue holds, given
-// that it holds at desde and, once it fails, fails from there on: halving
-// the range of their bits, which run in the order of the doubles.
-template <class Predicado>
-double ultimoQue(double desde, double hasta, const Predicado &sigue)
-{
-    if (sigue(hasta))
-        return hasta;
-    std::uint64_t si = bitsDe(desde), no = bitsDe(hasta);
-    while (no - si > 1) {
-        const std::uint64_t medio = si + (no - si) / 2;
-        (sigue(doubleDe(medio)) ? si : no) = medio;
-    }
-    return doubleDe(si);
-}
-
 } // namespace
 
 bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *grises, const AlListo &alListo,
@@ -148,21 +113,27 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
     // The approximate sum lies within E of the exact one (see Eleccion.cpp).
     const double E = eleccion.errorSumas;
 
-    // The approximate sums, and each column's largest and smallest.
-    std::vector<float> aproximada(puntos);
+    // The approximate sums, four columns side by side (each column's rows
+    // padded to filasPad), and each column's largest and smallest.
+    const std::size_t paso = std::size_t(p.filasPad);
+    std::vector<float> aproximada(std::size_t(columnas) * paso);
     std::vector<float> mayorColumna(static_cast<std::size_t>(columnas)), menorColumna(mayorColumna.size());
+    constexpr int kJuntas = 4;
     enParaleloEnOrden(
-        columnas,
-        [&](int c) {
-            thread_local std::vector<float> columna;
-            columna.resize(std::size_t(p.filasPad));
-            sumasAproximadas(p, p.dx2.data() + std::size_t(c) * std::size_t(n), columna.data());
-            const auto [menor, mayor] = std::minmax_element(columna.begin(), columna.begin() + filas);
-            mayorColumna[std::size_t(c)] = *mayor;
-            menorColumna[std::size_t(c)] = *menor;
-            std::copy_n(columna.begin(), filas, aproximada.begin() + std::ptrdiff_t(c) * filas);
+        (columnas + kJuntas - 1) / kJuntas,
+        [&](int b) {
+            const int c0 = b * kJuntas, cuantas = std::min(kJuntas, columnas - c0);
+            float *bloque = aproximada.data() + std::size_t(c0) * paso;
+            sumasAproximadas(p, c0, cuantas, bloque);
+            for (int j = 0; j < cuantas; ++j)
+                campo::extremos(bloque + std::size_t(j) * paso, filas, &menorColumna[std::size_t(c0 + j)],
+                         &mayorColumna[std::size_t(c0 + j)]);
         },
-        alListo);
+        [&](int b) {
+            if (alListo)
+                for (int c = b * kJuntas; c < std::min(columnas, (b + 1) * kJuntas); ++c)
+                    alListo(c);
+        });
 
     // Bounds of each exact sum, with room for their own rounding (a product
     // by a positive factor keeps the order of the sums).
@@ -183,7 +154,7 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
     for (int c = 0; c < columnas; ++c)
         if (dudaExtremo(mayorColumna[std::size_t(c)]) || dudaExtremo(menorColumna[std::size_t(c)]))
             for (int r = 0; r < filas; ++r)
-                if (dudaExtremo(aproximada[std::size_t(c) * std::size_t(filas) + std::size_t(r)]))
+                if (dudaExtremo(aproximada[std::size_t(c) * paso + std::size_t(r)]))
                     extremos.poner(c, r);
     const std::vector<float> sumasExtremos = sumasExactas(p, eleccion, rejilla, extremos);
     float maximo = 0, minimo = 1;
@@ -205,25 +176,14 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
         }
     }
 
-    // A level from the bounds where both give it; the exact sum elsewhere.
-    // Most points lie on the plateaus at either end of the scale (white far
-    // from every star, black near one): the ends of the plateaus are found
-    // once, and inside them a point needs no level worked out.
+    // A level from the bounds where both give it (every point's both
+    // levels in the lanes); the exact sum elsewhere.
     const bool escalaValida = std::isfinite(maximo) && std::isfinite(minimo) &&
                               double(maximo) - double(minimo) > 0 && 1500 * (aMenor * abajo) >= minimo;
-    auto nivel = [&](double s) { return std::min(nivelGrisSinError(s, maximo, minimo), kBlanco); };
-    double finArriba = -1, inicioAbajo = std::numeric_limits<double>::infinity();
-    int nivelArriba = -1, nivelAbajo = -1;
-    if (escalaValida) {
-        const double desde = aMenor * abajo, hasta = aMayor * arriba;
-        nivelArriba = nivel(desde);
-        nivelAbajo = nivel(hasta);
-        if (nivelArriba >= 0)
-            finArriba = ultimoQue(desde, hasta, [&](double s) { return nivel(s) == nivelArriba; });
-        if (nivelAbajo >= 0 && nivelAbajo != nivelArriba)
-            inicioAbajo = std::nextafter(
-                ultimoQue(desde, hasta, [&](double s) { return nivel(s) != nivelAbajo; }), hasta);
-    }
+    if (escalaValida)
+        for (int c = 0; c < columnas; ++c)
+            nivelesDeCotas(aproximada.data() + std::size_t(c) * paso, filas, abajo, arriba, maximo, minimo,
+                           grises + std::size_t(c) * std::size_t(filas));
     Puntos dudosos;
     std::size_t siguienteExtremo = 0; // the extremes come in storage order too
     for (int c = 0; c < columnas; ++c)
@@ -234,23 +194,8 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
                 ++siguienteExtremo;
                 continue;
             }
-            if (escalaValida) {
-                const double bajo = aproximada[j] * abajo, alto = aproximada[j] * arriba;
-                if (alto <= finArriba) {
-                    grises[j] = std::int16_t(nivelArriba);
-                    continue;
-                }
-                if (bajo >= inicioAbajo) {
-                    grises[j] = std::int16_t(nivelAbajo);
-                    continue;
-                }
-                const int g = nivel(alto);
-                if (g >= 0 && g == nivel(bajo)) {
-                    grises[j] = std::int16_t(g);
-                    continue;
-                }
-            }
-            dudosos.poner(c, r);
+            if (!escalaValida || grises[j] < 0)
+                dudosos.poner(c, r);
         }
     const std::vector<float> sumasDudosos = sumasExactas(p, eleccion, rejilla, dudosos);
 

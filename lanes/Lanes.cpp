@@ -7,6 +7,7 @@
 //                           division off the divide unit where they may be;
 //   SumasExactas-inl.h      exact sums of a column's rows and of scattered points;
 //   SumasAproximadas-inl.h  the map's approximate sums and their bound;
+//   NivelesCotas-inl.h      the map's grey levels at the bounds of its sums;
 //   Ganadores-inl.h         the regions' winners and their pruning.
 // This file holds the tables' helpers, what each set offers, and the entry
 // points that run the kernels Eleccion chose.
@@ -17,6 +18,7 @@
 
 #include "Ganadores-inl.h"
 #include "Lanes.h"
+#include "NivelesCotas-inl.h"
 #include "PullExacto-inl.h"
 #include "SumasAproximadas-inl.h"
 #include "SumasExactas-inl.h"
@@ -94,7 +96,7 @@ void GanadoresColumnaHwy(const Preparado &p, const Eleccion &, const double *dx2
     GanadoresEscalar(p, dx2, out, control);
 }
 
-void SumasAproximadasHwy(const Preparado &, const double *, float *) {}
+void SumasAproximadasHwy(const Preparado &, int, int, float *, int) {}
 
 #else
 
@@ -159,6 +161,8 @@ HWY_EXPORT(SumasColumnaHwy);
 HWY_EXPORT(SumasPuntosHwy);
 HWY_EXPORT(GanadoresColumnaHwy);
 HWY_EXPORT(SumasAproximadasHwy);
+HWY_EXPORT(NivelesDeCotasHwy);
+HWY_EXPORT(ExtremosHwy);
 HWY_EXPORT(CuadradosHwy);
 HWY_EXPORT(CotasPodaHwy);
 HWY_EXPORT(LanesDoubleHwy);
@@ -181,9 +185,20 @@ void ganadoresColumna(const Preparado &p, const Eleccion &e, const double *dx2, 
     VELMORA_DESPACHO(GanadoresColumnaHwy)(p, e, dx2, out, control);
 }
 
-void sumasAproximadas(const Preparado &p, const double *dx2, float *out)
+void sumasAproximadas(const Preparado &p, int c0, int cuantas, float *out, int juntas)
 {
-    VELMORA_DESPACHO(SumasAproximadasHwy)(p, dx2, out);
+    VELMORA_DESPACHO(SumasAproximadasHwy)(p, c0, cuantas, out, juntas);
+}
+
+void nivelesDeCotas(const float *a, int n, double abajo, double arriba, float maximo, float minimo,
+                    std::int16_t *out)
+{
+    VELMORA_DESPACHO(NivelesDeCotasHwy)(a, n, abajo, arriba, maximo, minimo, out);
+}
+
+void extremos(const float *v, int n, float *menor, float *mayor)
+{
+    VELMORA_DESPACHO(ExtremosHwy)(v, n, menor, mayor);
 }
 
 bool cuadrados(const float *varios, int n, float fijo, double *destino)

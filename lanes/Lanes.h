@@ -28,8 +28,18 @@ void sumasPuntos(const Preparado &p, const Eleccion &e, const double *xs, const 
                  float *out);
 // Sums over the stars of approximate pulls in singles, within the set's
 // errorSumasAproximadas of the exact ones (needs prepararSumasAproximadas,
-// an aproximable table and a set that has them).
-void sumasAproximadas(const Preparado &p, const double *dx2, float *out);
+// an aproximable table and a set that has them), of the columns c0 .. c0 +
+// cuantas - 1, out column by column with a stride of filasPad; juntas
+// columns side by side (4 or 1), which gives the very same bits.
+void sumasAproximadas(const Preparado &p, int c0, int cuantas, float *out, int juntas = 4);
+// For each i, the grey level (nivelGrisSinError, 255 for every white one)
+// that both bounds a[i] * abajo and a[i] * arriba of a map's sum give
+// against the scale maximo, minimo; -1 where they give two levels or a
+// step is not finite at one. For sums with 1500 s >= minimo.
+void nivelesDeCotas(const float *a, int n, double abajo, double arriba, float maximo, float minimo,
+                    std::int16_t *out);
+// The smallest and largest of v[0 .. n - 1] (n > 0, no NaN among them).
+void extremos(const float *v, int n, float *menor, float *mayor);
 
 // |single(v - fijo)|^2 for a run of coordinates v (the sign of a difference
 // does not change its rounding); false if one overflowed the singles.

@@ -55,53 +55,128 @@ HWY_INLINE V Reciproco(V s)
 
 #if HWY_TARGET != HWY_SCALAR
 
-// A column's dx^2 / mG in singles, star by star, for this thread's
-// approximate sums.
-inline const float *ColumnaEscalada(const Preparado &p, const double *dx2)
+// dx^2 / mG in singles of the C columns from c0, star by star and, within a
+// star, column by column (k * C + j), for this thread's approximate sums.
+template <int C>
+inline const float *ColumnasEscaladas(const Preparado &p, int c0)
 {
-    thread_local std::vector<float> columna;
-    columna.resize(std::size_t(p.n));
-    for (int k = 0; k < p.n; ++k)
-        columna[std::size_t(k)] = static_cast<float>(dx2[k]) * p.inversaMGf[std::size_t(k)];
-    return columna.data();
+    thread_local std::vector<float> escaladas;
+    escaladas.resize(std::size_t(p.n) * C);
+    for (int j = 0; j < C; ++j) {
+        const double *dx2 = p.dx2.data() + std::size_t(c0 + j) * std::size_t(p.n);
+        for (int k = 0; k < p.n; ++k)
+            escaladas[std::size_t(k) * C + std::size_t(j)] =
+                static_cast<float>(dx2[k]) * p.inversaMGf[std::size_t(k)];
+    }
+    return escaladas.data();
 }
 
-// The approximate pulls of star k at the rows from r0: 1 / s' in singles.
-template <class DF2>
-HWY_INLINE hn::Vec<DF2> PullAproximado(DF2 d2, const Preparado &p, const float *dx2e, int k, int r0)
+// The approximate pull of a star at some rows: 1 / s' in singles, s' the
+// column's share x plus the rows' y.
+template <class V>
+HWY_INLINE V PullAproximado(V x, V y)
 {
-    const float *dy2e = p.dy2fEscalada.data() + std::size_t(k) * std::size_t(p.filasPad) + std::size_t(r0);
-    return Reciproco(hn::Add(hn::Set(d2, dx2e[k]), hn::LoadU(d2, dy2e)));
+    return Reciproco(hn::Add(x, y));
 }
-
 
 // Sums of the approximate pulls of a column, in table order, in singles.
 // An approximate pull lies within 2^-22 of m G / s besides the reciprocal's
 // own error, and the exact pull within 2^-22.4 of m G / s: so within d (see
 // ErrorAproximadoHwy) of the exact pull; the sum within d plus the roundings
-// of n - 1 additions, its own and the exact sum's. x86 only (kAproximado).
-void SumasAproximadasHwy(const Preparado &p, const double *dx2, float *out)
+// of n - 1 additions, its own and the exact sum's. x86 and EMU128 only
+// (kAproximado). Each point's sum is the same chain of the same operations
+// however many columns are worked side by side: four columns share every
+// load of a star's rows (two vectors of rows, eight sums in registers).
+void SumasAproximadasUna(const Preparado &p, int c, float *out)
 {
     using DF2 = hn::ScalableTag<float>;
     const DF2 d2;
     const int N2 = int(hn::Lanes(d2));
-    const float *dx2e = ColumnaEscalada(p, dx2);
+    const float *x = ColumnasEscaladas<1>(p, c);
+    const std::size_t paso = std::size_t(p.filasPad);
     int r0 = 0;
     for (; r0 + 2 * N2 <= p.filasPad; r0 += 2 * N2) {
         auto a = hn::Zero(d2), b = hn::Zero(d2);
         for (int k = 0; k < p.n; ++k) {
-            a = hn::Add(a, PullAproximado(d2, p, dx2e, k, r0));
-            b = hn::Add(b, PullAproximado(d2, p, dx2e, k, r0 + N2));
+            const float *y = p.dy2fEscalada.data() + std::size_t(k) * paso + std::size_t(r0);
+            const auto xk = hn::Set(d2, x[k]);
+            a = hn::Add(a, PullAproximado(xk, hn::LoadU(d2, y)));
+            b = hn::Add(b, PullAproximado(xk, hn::LoadU(d2, y + N2)));
         }
         hn::StoreU(a, d2, out + r0);
         hn::StoreU(b, d2, out + r0 + N2);
     }
     for (; r0 < p.filasPad; r0 += N2) {
         auto a = hn::Zero(d2);
-        for (int k = 0; k < p.n; ++k)
-            a = hn::Add(a, PullAproximado(d2, p, dx2e, k, r0));
+        for (int k = 0; k < p.n; ++k) {
+            const float *y = p.dy2fEscalada.data() + std::size_t(k) * paso + std::size_t(r0);
+            a = hn::Add(a, PullAproximado(hn::Set(d2, x[k]), hn::LoadU(d2, y)));
+        }
         hn::StoreU(a, d2, out + r0);
     }
+}
+
+// Four columns from c, out column by column (a stride of filasPad).
+void SumasAproximadasCuatro(const Preparado &p, int c, float *out)
+{
+    using DF2 = hn::ScalableTag<float>;
+    const DF2 d2;
+    const int N2 = int(hn::Lanes(d2));
+    const float *x = ColumnasEscaladas<4>(p, c);
+    const std::size_t paso = std::size_t(p.filasPad);
+    int r0 = 0;
+    for (; r0 + 2 * N2 <= p.filasPad; r0 += 2 * N2) {
+        // Vectors one by one: scalable ones cannot be held in an array.
+        auto a0 = hn::Zero(d2), a1 = a0, a2 = a0, a3 = a0;
+        auto b0 = a0, b1 = a0, b2 = a0, b3 = a0;
+        for (int k = 0; k < p.n; ++k) {
+            const float *y = p.dy2fEscalada.data() + std::size_t(k) * paso + std::size_t(r0);
+            const auto ya = hn::LoadU(d2, y), yb = hn::LoadU(d2, y + N2);
+            const float *xk = x + std::size_t(k) * 4;
+            const auto x0 = hn::Set(d2, xk[0]), x1 = hn::Set(d2, xk[1]);
+            const auto x2 = hn::Set(d2, xk[2]), x3 = hn::Set(d2, xk[3]);
+            a0 = hn::Add(a0, PullAproximado(x0, ya));
+            b0 = hn::Add(b0, PullAproximado(x0, yb));
+            a1 = hn::Add(a1, PullAproximado(x1, ya));
+            b1 = hn::Add(b1, PullAproximado(x1, yb));
+            a2 = hn::Add(a2, PullAproximado(x2, ya));
+            b2 = hn::Add(b2, PullAproximado(x2, yb));
+            a3 = hn::Add(a3, PullAproximado(x3, ya));
+            b3 = hn::Add(b3, PullAproximado(x3, yb));
+        }
+        hn::StoreU(a0, d2, out + r0);
+        hn::StoreU(b0, d2, out + r0 + N2);
+        hn::StoreU(a1, d2, out + paso + r0);
+        hn::StoreU(b1, d2, out + paso + r0 + N2);
+        hn::StoreU(a2, d2, out + 2 * paso + r0);
+        hn::StoreU(b2, d2, out + 2 * paso + r0 + N2);
+        hn::StoreU(a3, d2, out + 3 * paso + r0);
+        hn::StoreU(b3, d2, out + 3 * paso + r0 + N2);
+    }
+    // A last single vector of rows: column by column, as one column does.
+    if (r0 < p.filasPad)
+        for (int j = 0; j < 4; ++j)
+            for (int r = r0; r < p.filasPad; r += N2) {
+                auto a = hn::Zero(d2);
+                for (int k = 0; k < p.n; ++k) {
+                    const float *y = p.dy2fEscalada.data() + std::size_t(k) * paso + std::size_t(r);
+                    a = hn::Add(a, PullAproximado(hn::Set(d2, x[std::size_t(k) * 4 + std::size_t(j)]),
+                                                  hn::LoadU(d2, y)));
+                }
+                hn::StoreU(a, d2, out + std::size_t(j) * paso + r);
+            }
+}
+
+// The columns c0 .. c0 + cuantas - 1, four at a time where juntas is 4.
+void SumasAproximadasHwy(const Preparado &p, int c0, int cuantas, float *out, int juntas)
+{
+    const std::size_t paso = std::size_t(p.filasPad);
+    int j = 0;
+    if (juntas == 4)
+        for (; j + 4 <= cuantas; j += 4)
+            SumasAproximadasCuatro(p, c0 + j, out + std::size_t(j) * paso);
+    for (; j < cuantas; ++j)
+        SumasAproximadasUna(p, c0 + j, out + std::size_t(j) * paso);
 }
 
 #endif // HWY_TARGET != HWY_SCALAR

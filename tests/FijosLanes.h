@@ -49,11 +49,13 @@ inline bool sumasAproximadasDentroDeLaCota(const Rejilla &r, const Astros &a)
     if (d == 0 || !p.aproximable)
         return true;
     campo::prepararSumasAproximadas(p);
-    std::vector<float> exacta(std::size_t(r.filas())), columna(std::size_t(p.filasPad));
+    std::vector<float> exacta(std::size_t(r.filas()));
+    std::vector<float> todas(std::size_t(r.columnas()) * std::size_t(p.filasPad));
+    campo::sumasAproximadas(p, 0, r.columnas(), todas.data());
     const double cota = d + 2.2 * double(a.cuenta()) * 0x1p-24;
     for (int c = 0; c < r.columnas(); ++c) {
         sumasPlanoColumna(r, a, c, exacta.data());
-        campo::sumasAproximadas(p, p.dx2.data() + std::size_t(c) * std::size_t(p.n), columna.data());
+        const float *columna = todas.data() + std::size_t(c) * std::size_t(p.filasPad);
         for (int f = 0; f < r.filas(); ++f)
             if (!(std::fabs(double(columna[std::size_t(f)]) / double(exacta[std::size_t(f)]) - 1) <= cota))
                 return false;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map's grey levels: the law's levels, the fast levels from bounds
 // against the exact ones at every instruction set, the bound of the
-// approximate sums they rest on, and the tables a run makes.
+// approximate sums they rest on, their columns side by side, the levels of
+// the bounds in the lanes, and the tables a run makes.
 #include "Campo.h"
 #include "ErrorEjecucion.h"
 #include "FijosLanes.h"
@@ -10,7 +11,9 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
+#include <utility>
 
 using namespace Herramienta;
 
@@ -38,16 +41,18 @@ private slots:
                 const double d = campo::capacidades().errorSumasAproximadas;
                 campo::Preparado p = campo::preparar(r, a);
                 campo::prepararSumasAproximadas(p);
-                std::vector<float> columna(std::size_t(p.filasPad));
+                std::vector<float> todas(std::size_t(r.columnas()) * std::size_t(p.filasPad));
                 double peor = 0;
-                if (d > 0 && p.aproximable)
+                if (d > 0 && p.aproximable) {
+                    campo::sumasAproximadas(p, 0, r.columnas(), todas.data());
                     for (int c = 0; c < r.columnas(); ++c) {
-                        campo::sumasAproximadas(p, p.dx2.data() + std::size_t(c) * std::size_t(p.n), columna.data());
+                        const float *columna = todas.data() + std::size_t(c) * std::size_t(p.filasPad);
                         for (int f = 0; f < r.filas(); ++f) {
                             const double e = double(exacta[std::size_t(c) * std::size_t(r.filas()) + std::size_t(f)]);
                             peor = std::max(peor, std::fabs(double(columna[std::size_t(f)]) / e - 1));
                         }
                     }
+                }
                 usarObjetivoVector(0);
                 const double cota = d + 2.2 * double(a.cuenta()) * 0x1p-24;
                 QVERIFY2(peor <= cota, qPrintable(QString("%1, %2 stars: %3 > %4").arg(o.nombre.c_str()).arg(a.cuenta()).arg(peor).arg(cota)));
@@ -169,6 +174,109 @@ private slots:
             }
         }
         QVERIFY(errores > 0);
+    }
+
+    // Four columns side by side give the very bits of one column at a
+    // time, at every instruction set that has approximate sums: fields of
+    // one star to many, every column of the map and runs that start and end
+    // between two blocks of four.
+    void sumasAproximadasJuntasComoUnaAUna()
+    {
+        const Rejilla r = Rejilla::delCampo(kPasoMapa);
+        for (int n : {1, 2, 37, 500}) {
+            const Astros a = n == 37 ? astrosCasiEmpatados() : astrosDeSemilla(n, std::uint64_t(n) + 7);
+            for (const ObjetivoVector &o : objetivosVector()) {
+                if (!o.disponible)
+                    continue;
+                QVERIFY(usarObjetivoVector(o.id));
+                campo::Preparado p = campo::preparar(r, a);
+                campo::prepararSumasAproximadas(p);
+                if (campo::capacidades().errorSumasAproximadas == 0 || !p.aproximable)
+                    continue;
+                const std::size_t paso = std::size_t(p.filasPad);
+                for (const auto &[c0, cuantas] : {std::pair(0, r.columnas()), std::pair(1, 6), std::pair(246, 5)}) {
+                    std::vector<float> juntas(std::size_t(cuantas) * paso, -1), sueltas(juntas.size(), -2);
+                    campo::sumasAproximadas(p, c0, cuantas, juntas.data(), 4);
+                    campo::sumasAproximadas(p, c0, cuantas, sueltas.data(), 1);
+                    QVERIFY2(mismosBits(juntas.data(), sueltas.data(), juntas.size() * sizeof(float)),
+                             qPrintable(QString("%1, %2 stars, from %3").arg(o.nombre.c_str()).arg(n).arg(c0)));
+                }
+            }
+            usarObjetivoVector(0);
+        }
+    }
+
+    // The levels at both bounds of a sum, in the lanes, are those of
+    // nivelGrisSinError one by one (with bounds of one, nivelGris's, or -1
+    // where it raises an error), at every instruction set: scales narrow and
+    // wide, sums from the bottom of the scale to where the singles overflow,
+    // and the sums on either side of every change of level.
+    void nivelesDeCotasComoUnoAUno()
+    {
+        std::mt19937_64 motor(17);
+        auto logUniforme = [&](double desde, double hasta) {
+            return std::exp(std::log(desde) + (std::log(hasta) - std::log(desde)) * double(motor() >> 11) * 0x1p-53);
+        };
+        const double E = 0x1p-20 + 2.2 * 500 * 0x1p-24;
+        for (int escala = 0; escala < 60; ++escala) {
+            const float minimo = escala % 3 == 0 ? 1.0f : float(logUniforme(1e-30, 1));
+            const float maximo = escala % 7 == 0 ? std::nextafter(minimo, 2.0f)
+                                                 : minimo + float(logUniforme(1e-20, 1e30));
+            std::vector<float> sumas;
+            for (int i = 0; i < 301; ++i)
+                sumas.push_back(float(double(minimo) / 1500 * logUniforme(1, 1e60)));
+            std::sort(sumas.begin(), sumas.end());
+            // The singles on either side of every change of level.
+            const std::size_t sueltas = sumas.size();
+            for (std::size_t i = 0; i + 1 < sueltas; ++i) {
+                float bajo = sumas[i], alto = sumas[i + 1];
+                if (nivelGrisSinError(bajo, maximo, minimo) == nivelGrisSinError(alto, maximo, minimo))
+                    continue;
+                while (std::nextafter(bajo, alto) != alto) {
+                    const float medio = float((double(bajo) + double(alto)) / 2);
+                    if (medio == bajo || medio == alto)
+                        break;
+                    (nivelGrisSinError(medio, maximo, minimo) == nivelGrisSinError(bajo, maximo, minimo) ? bajo
+                                                                                                         : alto) = medio;
+                }
+                for (float v = std::nextafter(bajo, 0.0f), k = 0; k < 4; v = std::nextafter(v, alto), ++k)
+                    sumas.push_back(v);
+            }
+            sumas.push_back(std::numeric_limits<float>::infinity());
+            sumas.push_back(std::numeric_limits<float>::quiet_NaN());
+            sumas.push_back(std::numeric_limits<float>::max());
+            const int n = int(sumas.size());
+            for (const ObjetivoVector &o : objetivosVector()) {
+                if (!o.disponible)
+                    continue;
+                QVERIFY(usarObjetivoVector(o.id));
+                for (const auto &[abajo, arriba] : {std::pair(1.0, 1.0), std::pair((1 - 0x1p-40) / (1 + E),
+                                                                                    (1 + 0x1p-40) / (1 - E))}) {
+                    std::vector<std::int16_t> niveles(sumas.size(), 999);
+                    campo::nivelesDeCotas(sumas.data(), n, abajo, arriba, maximo, minimo, niveles.data());
+                    for (int i = 0; i < n; ++i) {
+                        auto nivel = [&](double s) {
+                            const int g = nivelGrisSinError(s, maximo, minimo);
+                            return g < 0 ? -1 : std::min(g, 255);
+                        };
+                        const int b = nivel(sumas[std::size_t(i)] * abajo), a = nivel(sumas[std::size_t(i)] * arriba);
+                        int esperado = b >= 0 && a == b ? b : -1;
+                        if (abajo == 1) {
+                            try {
+                                esperado = std::min<int>(nivelGris(sumas[std::size_t(i)], maximo, minimo), 255);
+                            } catch (const ErrorEjecucion &) {
+                                esperado = -1;
+                            }
+                        }
+                        QVERIFY2(niveles[std::size_t(i)] == esperado,
+                                 qPrintable(QString("%1: %7/%8 %2 against %3, %4: %5, not %6").arg(o.nombre.c_str())
+                                                .arg(double(sumas[std::size_t(i)]), 0, 'g', 9).arg(double(maximo), 0, 'g', 9)
+                                                .arg(double(minimo), 0, 'g', 9).arg(niveles[std::size_t(i)]).arg(esperado).arg(i).arg(n)));
+                    }
+                }
+                usarObjetivoVector(0);
+            }
+        }
     }
 
     void nivelesGris_data()

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The map's grey levels at the bounds of its sums, in the lanes: the steps
+// of nivelGrisSinError (Grises.h), each the same correctly rounded
+// operation in the same order,
+//   a = single(s * 1500), tono = single(255 - ((a - c) * 255) / (b - c) + 100),
+//   level = nearest integer to max(tono, 0), ties to even,
+// with -1 where a or tono is not finite; and the smallest and largest of a
+// run of sums. Over the sums the levels are meant for (1500 s >= c, so that
+// tono stays below 356) every lane gives the plain steps' level.
+//
+// Compiled once for every instruction set through Lanes.cpp: the toggle guard
+// lets Highway's foreach_target include it again for each target.
+#if defined(VELMORA_LANES_NIVELES_COTAS_INL_H_) == defined(HWY_TARGET_TOGGLE)
+#ifdef VELMORA_LANES_NIVELES_COTAS_INL_H_
+#undef VELMORA_LANES_NIVELES_COTAS_INL_H_
+#else
+#define VELMORA_LANES_NIVELES_COTAS_INL_H_
+#endif
+
+#include <hwy/highway.h>
+
+#include "Grises.h"
+#include "PullExacto-inl.h"
+
+#include <algorithm>
+#include <cstdint>
+
+HWY_BEFORE_NAMESPACE();
+namespace campo {
+namespace HWY_NAMESPACE {
+
+// Every level from here up plots white.
+constexpr int kNivelBlanco = 255;
+
+// The level of one bound, min(level, 255), or -1 where a step is not finite.
+inline int NivelCota(double s, float maximo, float minimo)
+{
+    const int g = Herramienta::nivelGrisSinError(s, maximo, minimo);
+    return g < 0 ? -1 : std::min(g, kNivelBlanco);
+}
+
+#if HWY_TARGET != HWY_SCALAR
+
+// The levels of the sums s of a vector of lanes, as 32-bit integers.
+HWY_INLINE VI NivelesLanes(VD s, VD c, VD divisor)
+{
+    const DD dd;
+    const DF df;
+    const DI di;
+    const VF a = hn::DemoteTo(df, hn::Mul(s, hn::Set(dd, 1500.0)));
+    const VD cociente = hn::Div(hn::Mul(hn::Sub(hn::PromoteTo(dd, a), c), hn::Set(dd, 255.0)), divisor);
+    const VF tono = hn::DemoteTo(df, hn::Add(hn::Sub(hn::Set(dd, 255.0), cociente), hn::Set(dd, 100.0)));
+    const auto finito = hn::And(hn::IsFinite(a), hn::IsFinite(tono));
+    // Below 0 the level is 0; the bound above only keeps the conversion
+    // defined for sums outside the levels' range.
+    const VF acotado = hn::Min(hn::Max(tono, hn::Zero(df)), hn::Set(df, 32767.0f));
+    const VI nivel = hn::ConvertTo(di, hn::Round(acotado));
+    return hn::IfThenElse(hn::RebindMask(di, finito), nivel, hn::Set(di, -1));
+}
+
+#endif
+
+// For each i the level both bounds a[i] * abajo and a[i] * arriba of a sum
+// give (255 for every white one), or -1 where they give two levels or a
+// step is not finite at one.
+void NivelesDeCotasHwy(const float *a, int n, double abajo, double arriba, float maximo, float minimo,
+                       std::int16_t *out)
+{
+    int i = 0;
+#if HWY_TARGET != HWY_SCALAR
+    const DD dd;
+    const DF df;
+    const DI di;
+    const hn::Rebind<std::int16_t, DD> d16;
+    const int N = int(hn::Lanes(dd));
+    const VD c = hn::Set(dd, double(minimo));
+    const VD divisor = hn::Set(dd, double(maximo) - double(minimo));
+    const VD vAbajo = hn::Set(dd, abajo), vArriba = hn::Set(dd, arriba);
+    const VI blanco = hn::Set(di, kNivelBlanco), ninguno = hn::Set(di, -1);
+    for (; i + N <= n; i += N) {
+        const VD s = hn::PromoteTo(dd, hn::LoadU(df, a + i));
+        // Two whites are one level (-1 stays below them).
+        const VI bajo = hn::Min(NivelesLanes(hn::Mul(s, vAbajo), c, divisor), blanco);
+        const VI alto = hn::Min(NivelesLanes(hn::Mul(s, vArriba), c, divisor), blanco);
+        const VI nivel = hn::IfThenElse(hn::Eq(bajo, alto), alto, ninguno);
+        hn::StoreU(hn::DemoteTo(d16, nivel), d16, out + i);
+    }
+#endif
+    for (; i < n; ++i) {
+        const int bajo = NivelCota(double(a[i]) * abajo, maximo, minimo);
+        const int alto = NivelCota(double(a[i]) * arriba, maximo, minimo);
+        out[i] = std::int16_t(bajo >= 0 && bajo == alto ? bajo : -1);
+    }
+}
+
+// The smallest and largest of v[0 .. n - 1] (n > 0, no NaN among them).
+void ExtremosHwy(const float *v, int n, float *menor, float *mayor)
+{
+    float m = v[0], M = v[0];
+    int i = 0;
+#if HWY_TARGET != HWY_SCALAR
+    using DF2 = hn::ScalableTag<float>;
+    const DF2 d2;
+    const int N2 = int(hn::Lanes(d2));
+    if (n >= N2) {
+        auto vm = hn::LoadU(d2, v), vM = vm;
+        for (i = N2; i + N2 <= n; i += N2) {
+            const auto x = hn::LoadU(d2, v + i);
+            vm = hn::Min(vm, x);
+            vM = hn::Max(vM, x);
+        }
+        m = hn::GetLane(hn::MinOfLanes(d2, vm));
+        M = hn::GetLane(hn::MaxOfLanes(d2, vM));
+    }
+#endif
+    for (; i < n; ++i) {
+        m = std::min(m, v[i]);
+        M = std::max(M, v[i]);
+    }
+    *menor = m;
+    *mayor = M;
+}
+
+} // namespace HWY_NAMESPACE
+} // namespace campo
+HWY_AFTER_NAMESPACE();
+
+#endif // VELMORA_LANES_NIVELES_COTAS_INL_H_
