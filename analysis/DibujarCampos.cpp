@@ -7,8 +7,6 @@
 #include "Superficie.h"
 #include "TablaEstrellas.h"
 
-#include <memory>
-#include <span>
 #include <vector>
 
 namespace Herramienta {
@@ -20,21 +18,29 @@ void DibujarCampos(Superficie &espacio, const TablaEstrellas &estrellas, std::in
     const Astros astros = leerAstros(estrellas);
     std::vector<std::int32_t> ganadores(std::size_t(rejilla.puntos()));
 
-    // Each column is plotted and reported, in order, as soon as it is done.
+    // Each column is plotted and reported, in order, as soon as it is done;
+    // its points go straight into the image, in their star's colour (a point
+    // where no star pulls is left as it is).
     contador = 0;
     const int filas = rejilla.filas();
-    std::vector<Color> colores(static_cast<std::size_t>(filas));
-    std::unique_ptr<bool[]> poner(new bool[std::size_t(filas)]);
+    std::vector<Color> colorEstrella(static_cast<std::size_t>(astros.cuenta()));
+    bool sinColor = false; // a star whose colour is not in the palette
+    for (std::size_t k = 0; k < colorEstrella.size(); ++k) {
+        const bool valido = astros.color[k] >= 0 && astros.color[k] <= 15;
+        sinColor = sinColor || !valido;
+        colorEstrella[k] = valido ? ColorPaleta(astros.color[k]) : Color();
+    }
+    const Superficie::PixelesRejilla px = espacio.pixelesRejilla(rejilla.xs, rejilla.ys);
     ganadoresPorColumnas(camino, rejilla, astros, ganadores.data(), [&](int c) {
-        // A point where no star pulls is left as it is.
-        for (int r = 0; r < filas; ++r) {
-            const std::int32_t ganador = ganadores[std::size_t(c) * std::size_t(filas) + std::size_t(r)];
-            poner[std::size_t(r)] = ganador >= 0;
-            if (ganador >= 0)
-                colores[std::size_t(r)] = ColorPaleta(astros.color[std::size_t(ganador)]);
-        }
-        espacio.PSetRejilla(std::span(rejilla.xs).subspan(std::size_t(c), 1), rejilla.ys, colores.data(),
-                            poner.get());
+        // Such a star's first point raises the palette's error before any
+        // point of its column is plotted.
+        for (int r = 0; sinColor && r < filas; ++r)
+            if (const std::int32_t g = ganadores[std::size_t(c) * std::size_t(filas) + std::size_t(r)]; g >= 0)
+                ColorPaleta(astros.color[std::size_t(g)]);
+        espacio.PSetRejilla(
+            px, rejilla.xs, rejilla.ys, std::size_t(c), std::size_t(c) + 1,
+            [&](std::size_t i) { return colorEstrella[std::size_t(ganadores[i])]; },
+            [&](std::size_t i) { return ganadores[i] >= 0; });
         // The display shows the drawing only when the run is over.
         ProgresoSeguido(0, kPuntosCampos, std::int32_t(c) * filas, std::int32_t(c + 1) * filas, contador,
                         indicador);

@@ -70,11 +70,15 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
     std::array<Color, 256> gris;
     for (int g = 0; g < 256; ++g)
         gris[std::size_t(g)] = ColorRgb(g, g, g);
-    std::vector<Color> colores(static_cast<std::size_t>(puntos));
-    for (std::size_t j = 0; j < colores.size(); ++j)
-        colores[j] = grises[j] >= 0 ? gris[std::size_t(std::min<int>(grises[j], 255))]
-                                    : ColorRgb(grises[j], grises[j], grises[j]);
-    espacio.PSetRejilla(rejilla.xs, rejilla.ys, colores.data());
+    // Each point's grey goes straight into the image.
+    const Superficie::PixelesRejilla px = espacio.pixelesRejilla(rejilla.xs, rejilla.ys);
+    espacio.PSetRejilla(
+        px, rejilla.xs, rejilla.ys, 0, rejilla.xs.size(),
+        [&](std::size_t j) {
+            const std::int16_t g = grises[j];
+            return g >= 0 ? gris[std::size_t(std::min<int>(g, 255))] : ColorRgb(g, g, g);
+        },
+        [](std::size_t) { return true; });
     indicador.fijarValor(0);
     if (extremos) {
         *extremos = {};

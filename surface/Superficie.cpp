@@ -53,51 +53,40 @@ void Superficie::PSet(float x, float y, Color c)
         m_image.linea(int(row))[col] = c;
 }
 
-void Superficie::PSetRejilla(std::span<const float> xs, std::span<const float> ys, const Color *colores,
-                             const bool *poner)
+Superficie::PixelesRejilla Superficie::pixelesRejilla(std::span<const float> xs, std::span<const float> ys) const
 {
-    if (xs.empty() || ys.empty())
-        return;
     std::vector<long long> filas(ys.size()), columnas(xs.size());
     for (std::size_t r = 0; r < ys.size(); ++r)
         filas[r] = m_escala.fila(ys[r]);
     for (std::size_t c = 0; c < xs.size(); ++c)
         columnas[c] = m_escala.columna(xs[c]);
-    auto pixel = [&](std::size_t c, std::size_t r) -> Color * {
-        return m_escala.dentro(columnas[c], filas[r]) ? m_image.linea(int(filas[r])) + columnas[c] : nullptr;
-    };
-    std::size_t ultimo = xs.size() * ys.size();
-    // Where no two points share a pixel the order of writing does not show:
-    // the image is written line by line, as it lies in memory.
+    // Pixels in strictly increasing or decreasing order along both axes:
+    // no two points share one.
     auto distintos = [](const std::vector<long long> &v) {
         return std::adjacent_find(v.begin(), v.end(), std::greater_equal<long long>()) == v.end() ||
                std::adjacent_find(v.begin(), v.end(), std::less_equal<long long>()) == v.end();
     };
-    if (distintos(filas) && distintos(columnas)) {
-        for (std::size_t r = 0; r < ys.size(); ++r)
-            for (std::size_t c = 0, i = r; c < xs.size(); ++c, i += ys.size())
-                if (!poner || poner[i])
-                    if (Color *p = pixel(c, r))
-                        *p = colores[i];
-        for (std::size_t i = xs.size() * ys.size(); i-- > 0;)
-            if (!poner || poner[i]) {
-                ultimo = i;
-                break;
-            }
-    } else {
-        for (std::size_t c = 0, i = 0; c < xs.size(); ++c)
-            for (std::size_t r = 0; r < ys.size(); ++r, ++i) {
-                if (poner && !poner[i])
-                    continue;
-                ultimo = i;
-                if (Color *p = pixel(c, r))
-                    *p = colores[i];
-            }
-    }
-    if (ultimo < xs.size() * ys.size()) {
-        m_actualX = xs[ultimo / ys.size()];
-        m_actualY = ys[ultimo % ys.size()];
-    }
+    PixelesRejilla px;
+    px.distintos = distintos(filas) && distintos(columnas);
+    // A point is in the area when its column and its row are.
+    px.filas.resize(ys.size());
+    px.columnas.resize(xs.size());
+    for (std::size_t r = 0; r < ys.size(); ++r)
+        px.filas[r] = m_escala.dentro(0, filas[r]) ? int(filas[r]) : -1;
+    for (std::size_t c = 0; c < xs.size(); ++c)
+        px.columnas[c] = m_escala.dentro(columnas[c], 0) ? int(columnas[c]) : -1;
+    return px;
+}
+
+void Superficie::PSetRejilla(std::span<const float> xs, std::span<const float> ys, const Color *colores,
+                             const bool *poner)
+{
+    const PixelesRejilla px = pixelesRejilla(xs, ys);
+    auto color = [colores](std::size_t i) { return colores[i]; };
+    if (poner)
+        PSetRejilla(px, xs, ys, 0, xs.size(), color, [poner](std::size_t i) { return poner[i]; });
+    else
+        PSetRejilla(px, xs, ys, 0, xs.size(), color, [](std::size_t) { return true; });
 }
 
 void Superficie::Print(double v)

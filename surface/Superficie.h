@@ -10,6 +10,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 // One of the line objects that lie above the drawing (the star marker). Its
 // ends are world coordinates; it is painted over the image on screen and is
@@ -59,6 +60,23 @@ public:
     // found once.
     void PSetRejilla(std::span<const float> xs, std::span<const float> ys, const Color *colores,
                      const bool *poner = nullptr);
+
+    // Where a grid's points fall on the current scale: each column's and
+    // row's pixel (-1 outside the area), found once for any number of plots
+    // of that grid while the scale stays.
+    struct PixelesRejilla
+    {
+        std::vector<int> columnas, filas;
+        bool distintos = false; // no two points share a pixel
+    };
+    PixelesRejilla pixelesRejilla(std::span<const float> xs, std::span<const float> ys) const;
+    // PSetRejilla on the columns desde .. hasta - 1 of that grid alone, point
+    // i (counted over the whole grid) in color(i), only where poner(i): the
+    // same pixels and current point as a PSet for each, written straight
+    // into the image.
+    template <class ColorDe, class PonerDe>
+    void PSetRejilla(const PixelesRejilla &px, std::span<const float> xs, std::span<const float> ys,
+                     std::size_t desde, std::size_t hasta, const ColorDe &color, const PonerDe &poner);
     // Writes the number text of v (a blank before a non-negative number) with
     // its top-left corner at the current point, in ForeColor and the font,
     // from the table of masks the toolkit's drawing was made into. A text or
@@ -99,3 +117,43 @@ private:
     std::array<LineaMarcador, 4> m_lineas;
     std::function<void()> m_alRefrescar;
 };
+
+template <class ColorDe, class PonerDe>
+void Superficie::PSetRejilla(const PixelesRejilla &px, std::span<const float> xs, std::span<const float> ys,
+                             std::size_t desde, std::size_t hasta, const ColorDe &color, const PonerDe &poner)
+{
+    const std::size_t nf = ys.size();
+    if (desde >= hasta || nf == 0)
+        return;
+    std::size_t ultimo = hasta * nf; // none put
+    if (px.distintos) {
+        // No two points share a pixel, so the order of writing does not
+        // show: the image is written line by line, as it lies in memory.
+        for (std::size_t r = 0; r < nf; ++r) {
+            if (px.filas[r] < 0)
+                continue;
+            Color *linea = m_image.linea(px.filas[r]);
+            for (std::size_t c = desde, i = desde * nf + r; c < hasta; ++c, i += nf)
+                if (px.columnas[c] >= 0 && poner(i))
+                    linea[px.columnas[c]] = color(i);
+        }
+        for (std::size_t i = hasta * nf; i-- > desde * nf;)
+            if (poner(i)) {
+                ultimo = i;
+                break;
+            }
+    } else {
+        for (std::size_t c = desde, i = desde * nf; c < hasta; ++c)
+            for (std::size_t r = 0; r < nf; ++r, ++i) {
+                if (!poner(i))
+                    continue;
+                ultimo = i;
+                if (px.columnas[c] >= 0 && px.filas[r] >= 0)
+                    m_image.linea(px.filas[r])[px.columnas[c]] = color(i);
+            }
+    }
+    if (ultimo < hasta * nf) {
+        m_actualX = xs[ultimo / nf];
+        m_actualY = ys[ultimo % nf];
+    }
+}

@@ -8,6 +8,8 @@
 #include "Paleta.h"
 #include "Registro.h"
 #include "Zoom.h"
+#include "ErrorEjecucion.h"
+#include "TablaEstrellas.h"
 
 #include <QtTest>
 
@@ -186,6 +188,54 @@ private slots:
         QCOMPARE(e.espacio.Image(), antes);
         QCOMPARE(ind.texto, QStringLiteral("Realizado: 100%"));
         QCOMPARE(contador, kPuntosCampos);
+    }
+
+    // A star whose colour is not in the palette: where it wins a point, the
+    // palette's error comes before any point of that column is plotted (the
+    // columns before it stay drawn); where it wins none, the regions are
+    // drawn whole, on either path.
+    void colorFueraDeLaPaleta_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addRow("gana en medio") << 500.0;
+        QTest::addRow("no gana en ninguna parte") << 1.0e7;
+    }
+
+    void colorFueraDeLaPaleta()
+    {
+        QFETCH(double, x);
+        Superficie referencia, estrellas;
+        vistaInicial(referencia);
+        TablaEstrellas tabla;
+        llenarTabla(tabla, estrellas, {{-2000, 1000, 1e30, 3}, {x, -200, x > 1e6 ? 1e20 : 1e31, 16}, {2500, 2000, 1e30, 12}});
+        const Rejilla rejilla = Rejilla::delCampo(kPasoCampos);
+        std::vector<std::int32_t> g(std::size_t(rejilla.puntos()));
+        ganadores(Camino::Plano, rejilla, leerAstros(tabla), g.data());
+        const Imagen limpia = referencia.Image();
+        int fallida = rejilla.columnas();
+        for (int c = 0; c < rejilla.columnas() && fallida == rejilla.columnas(); ++c)
+            for (int r = 0; r < rejilla.filas(); ++r)
+                fallida = g[std::size_t(c * rejilla.filas() + r)] == 1 ? c : fallida;
+        for (int c = 0; c < fallida; ++c)
+            for (int r = 0; r < rejilla.filas(); ++r)
+                if (const std::int32_t k = g[std::size_t(c * rejilla.filas() + r)]; k >= 0)
+                    referencia.PSet(rejilla.xs[std::size_t(c)], rejilla.ys[std::size_t(r)], ColorPaleta(tabla[k].color));
+        QCOMPARE(fallida < rejilla.columnas(), x < 1e6);
+        for (Camino camino : {Camino::Plano, Camino::Rapido}) {
+            Superficie s;
+            vistaInicial(s);
+            QCOMPARE(s.Image(), limpia);
+            IndicadorMudo ind;
+            std::int32_t contador = 0;
+            int error = -1;
+            try {
+                DibujarCampos(s, tabla, contador, ind, camino);
+            } catch (const ErrorEjecucion &e) {
+                error = int(e.tipo());
+            }
+            QCOMPARE(error, x < 1e6 ? int(ErrorEjecucion::LlamadaNoValida) : -1);
+            QCOMPARE(s.Image(), referencia.Image());
+        }
     }
 };
 

@@ -100,7 +100,8 @@ private slots:
         QCOMPARE(pixel(s, 0, 0), colorDe(1, 2, 3) & 0xffffff);
     }
 
-    // A whole grid plotted at once gives the pixels and the current point of
+    // A whole grid plotted at once, or column by column on the pixels found
+    // once (as the regions are), gives the pixels and the current point of
     // one PSet a point, in the same order: points outside, points sharing a
     // pixel (the later one wins), a mirrored view.
     void psetRejillaComoPSet_data()
@@ -120,8 +121,8 @@ private slots:
     {
         QFETCH(QRectF, vista);
         QFETCH(float, paso);
-        Superficie uno, todos;
-        for (Superficie *s : {&uno, &todos}) {
+        Superficie uno, todos, columnas;
+        for (Superficie *s : {&uno, &todos, &columnas}) {
             vistaInicial(*s);
             s->Scale(float(vista.left()), float(vista.top()), float(vista.right()), float(vista.bottom()));
         }
@@ -146,12 +147,19 @@ private slots:
             }
         todos.PSetRejilla(xs, ys, colores.data(), saltar ? poner.get() : nullptr);
         QCOMPARE(todos.Image(), uno.Image());
+        const Superficie::PixelesRejilla px = columnas.pixelesRejilla(xs, ys);
+        for (std::size_t c = 0; c < xs.size(); ++c)
+            columnas.PSetRejilla(
+                px, xs, ys, c, c + 1, [&](std::size_t j) { return colores[j]; },
+                [&](std::size_t j) { return poner[j]; });
+        QCOMPARE(columnas.Image(), uno.Image());
         // The current point: a number written at it lands in the same place.
-        for (Superficie *s : {&uno, &todos}) {
+        for (Superficie *s : {&uno, &todos, &columnas}) {
             s->fijarFontSize(6);
             s->Print(1000);
         }
         QCOMPARE(todos.Image(), uno.Image());
+        QCOMPARE(columnas.Image(), uno.Image());
     }
 
     void backColorLimpia()
