@@ -6,12 +6,16 @@
 
 #include "FijosNucleo.h"
 #include "FijosSemilla.h"
+#include "Grises.h"
 #include "GrisesRapidos.h"
 #include "Lanes.h"
 #include "Preparado.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <vector>
 
 // What the fast levels make of a table at the instruction set in use: 1 the
@@ -90,3 +94,106 @@ inline int pullsDistintos(const std::vector<double> &cuadrados, double masa)
     }
     return distintos;
 }
+
+// Four columns of approximate sums side by side against one at a time, bit
+// for bit, at the instruction set in use (true where it has none): every
+// column of the grid and runs that start and end between blocks of four.
+inline bool sumasAproximadasJuntasComoSueltas(const Rejilla &r, const Astros &a)
+{
+    campo::Preparado p = campo::preparar(r, a);
+    campo::prepararSumasAproximadas(p);
+    if (campo::capacidades().errorSumasAproximadas == 0 || !p.aproximable)
+        return true;
+    const std::size_t paso = std::size_t(p.filasPad);
+    const int columnas = r.columnas();
+    for (const auto &[c0, cuantas] : {std::pair(0, columnas), std::pair(1, std::min(6, columnas - 1)),
+                                      std::pair(columnas - 5, 5)}) {
+        if (c0 < 0 || cuantas <= 0)
+            continue;
+        std::vector<float> juntas(std::size_t(cuantas) * paso, -1), sueltas(juntas.size(), -2);
+        campo::sumasAproximadas(p, c0, cuantas, juntas.data(), 4);
+        campo::sumasAproximadas(p, c0, cuantas, sueltas.data(), 1);
+        if (std::memcmp(juntas.data(), sueltas.data(), juntas.size() * sizeof(float)) != 0)
+            return false;
+    }
+    return true;
+}
+
+// A scale of the map's levels with sums to set against it.
+struct EscalaNiveles
+{
+    float maximo = 0, minimo = 0;
+    std::vector<float> sumas;
+};
+
+// Scales narrow and wide and, on each, sums from the bottom of the scale to
+// where the singles overflow, the singles on either side of every change of
+// level, and what is not finite.
+inline std::vector<EscalaNiveles> escalasNiveles(int cuantas, std::uint64_t semilla)
+{
+    using Herramienta::nivelGrisSinError;
+    std::mt19937_64 motor(semilla);
+    auto logUniforme = [&](double desde, double hasta) {
+        return std::exp(std::log(desde) + (std::log(hasta) - std::log(desde)) * double(motor() >> 11) * 0x1p-53);
+    };
+    std::vector<EscalaNiveles> escalas;
+    for (int escala = 0; escala < cuantas; ++escala) {
+        EscalaNiveles e;
+        e.minimo = escala % 3 == 0 ? 1.0f : float(logUniforme(1e-30, 1));
+        e.maximo = escala % 7 == 0 ? std::nextafter(e.minimo, 2.0f) : e.minimo + float(logUniforme(1e-20, 1e30));
+        for (int i = 0; i < 301; ++i)
+            e.sumas.push_back(float(double(e.minimo) / 1500 * logUniforme(1, 1e60)));
+        std::sort(e.sumas.begin(), e.sumas.end());
+        auto nivel = [&](float s) { return nivelGrisSinError(s, e.maximo, e.minimo); };
+        for (std::size_t i = 0, sueltas = e.sumas.size(); i + 1 < sueltas; ++i) {
+            float bajo = e.sumas[i], alto = e.sumas[i + 1];
+            if (nivel(bajo) == nivel(alto))
+                continue;
+            for (float medio; (medio = float((double(bajo) + double(alto)) / 2)) != bajo && medio != alto;)
+                (nivel(medio) == nivel(bajo) ? bajo : alto) = medio;
+            float v = std::nextafter(bajo, 0.0f);
+            for (int k = 0; k < 4; ++k, v = std::nextafter(v, alto))
+                e.sumas.push_back(v);
+        }
+        e.sumas.push_back(std::numeric_limits<float>::infinity());
+        e.sumas.push_back(std::numeric_limits<float>::quiet_NaN());
+        e.sumas.push_back(std::numeric_limits<float>::max());
+        escalas.push_back(std::move(e));
+    }
+    return escalas;
+}
+
+// The level nivelesDeCotas gives, one point at a time from the plain steps.
+inline int nivelDeCotas(float s, double abajo, double arriba, float maximo, float minimo)
+{
+    auto nivel = [&](double v) {
+        const int g = Herramienta::nivelGrisSinError(v, maximo, minimo);
+        return g < 0 ? -1 : std::min(g, 255);
+    };
+    const int b = nivel(s * abajo), a = nivel(s * arriba);
+    return b >= 0 && a == b ? b : -1;
+}
+
+// The bounds the map's levels take: one (the sum itself) and the widest.
+inline std::vector<std::pair<double, double>> cotasNiveles()
+{
+    const double E = 0x1p-20 + 2.2 * 500 * 0x1p-24;
+    return {{1.0, 1.0}, {(1 - 0x1p-40) / (1 + E), (1 + 0x1p-40) / (1 - E)}};
+}
+
+// How many levels of the lanes (at the instruction set in use) differ from
+// nivelDeCotas over these scales.
+inline int nivelesDeCotasDistintos(const std::vector<EscalaNiveles> &escalas)
+{
+    int distintos = 0;
+    for (const EscalaNiveles &e : escalas)
+        for (const auto &[abajo, arriba] : cotasNiveles()) {
+            std::vector<std::int16_t> niveles(e.sumas.size(), 999);
+            campo::nivelesDeCotas(e.sumas.data(), int(e.sumas.size()), abajo, arriba, e.maximo, e.minimo,
+                                  niveles.data());
+            for (std::size_t i = 0; i < niveles.size(); ++i)
+                distintos += niveles[i] != nivelDeCotas(e.sumas[i], abajo, arriba, e.maximo, e.minimo);
+        }
+    return distintos;
+}
+

@@ -92,6 +92,7 @@ int main()
     // A finer grid passes nearer the points where two pulls are equal.
     casos.push_back(caso("pairs of nearly equal pulls", astrosCasiEmpatados(), 10.0f));
 
+    const std::vector<EscalaNiveles> escalas = escalasNiveles(20, 23);
     for (const ObjetivoVector &o : objetivosVector()) {
         if (!o.disponible || !usarObjetivoVector(o.id)) {
             ++saltadas;
@@ -103,9 +104,12 @@ int main()
         cercaDeMitades(raices, pulls);
         // The map's levels without every exact sum (or, where there are no
         // approximate pulls, declined without a word).
+        anotar(nivelesDeCotasDistintos(escalas) == 0, objetivoVectorActual() + " grey levels of bounds in the lanes");
         for (const auto &[nombre, a] : campos) {
             anotar(compararGrisesRapidos(Rejilla::delCampo(Herramienta::kPasoMapa), a) != 0,
                    objetivoVectorActual() + " map levels " + nombre);
+            anotar(sumasAproximadasJuntasComoSueltas(Rejilla::delCampo(Herramienta::kPasoMapa), a),
+                   objetivoVectorActual() + " approximate sums four columns side by side, " + nombre);
             anotar(sumasAproximadasDentroDeLaCota(Rejilla::delCampo(Herramienta::kPasoMapa), a),
                    objetivoVectorActual() + " approximate sums within their bound, " + nombre);
         }

@@ -178,8 +178,7 @@ private slots:
 
     // Four columns side by side give the very bits of one column at a
     // time, at every instruction set that has approximate sums: fields of
-    // one star to many, every column of the map and runs that start and end
-    // between two blocks of four.
+    // one star to many.
     void sumasAproximadasJuntasComoUnaAUna()
     {
         const Rejilla r = Rejilla::delCampo(kPasoMapa);
@@ -189,18 +188,7 @@ private slots:
                 if (!o.disponible)
                     continue;
                 QVERIFY(usarObjetivoVector(o.id));
-                campo::Preparado p = campo::preparar(r, a);
-                campo::prepararSumasAproximadas(p);
-                if (campo::capacidades().errorSumasAproximadas == 0 || !p.aproximable)
-                    continue;
-                const std::size_t paso = std::size_t(p.filasPad);
-                for (const auto &[c0, cuantas] : {std::pair(0, r.columnas()), std::pair(1, 6), std::pair(246, 5)}) {
-                    std::vector<float> juntas(std::size_t(cuantas) * paso, -1), sueltas(juntas.size(), -2);
-                    campo::sumasAproximadas(p, c0, cuantas, juntas.data(), 4);
-                    campo::sumasAproximadas(p, c0, cuantas, sueltas.data(), 1);
-                    QVERIFY2(mismosBits(juntas.data(), sueltas.data(), juntas.size() * sizeof(float)),
-                             qPrintable(QString("%1, %2 stars, from %3").arg(o.nombre.c_str()).arg(n).arg(c0)));
-                }
+                QVERIFY2(sumasAproximadasJuntasComoSueltas(r, a), qPrintable(QString("%1, %2 stars").arg(o.nombre.c_str()).arg(n)));
             }
             usarObjetivoVector(0);
         }
@@ -213,69 +201,32 @@ private slots:
     // and the sums on either side of every change of level.
     void nivelesDeCotasComoUnoAUno()
     {
-        std::mt19937_64 motor(17);
-        auto logUniforme = [&](double desde, double hasta) {
-            return std::exp(std::log(desde) + (std::log(hasta) - std::log(desde)) * double(motor() >> 11) * 0x1p-53);
-        };
-        const double E = 0x1p-20 + 2.2 * 500 * 0x1p-24;
-        for (int escala = 0; escala < 60; ++escala) {
-            const float minimo = escala % 3 == 0 ? 1.0f : float(logUniforme(1e-30, 1));
-            const float maximo = escala % 7 == 0 ? std::nextafter(minimo, 2.0f)
-                                                 : minimo + float(logUniforme(1e-20, 1e30));
-            std::vector<float> sumas;
-            for (int i = 0; i < 301; ++i)
-                sumas.push_back(float(double(minimo) / 1500 * logUniforme(1, 1e60)));
-            std::sort(sumas.begin(), sumas.end());
-            // The singles on either side of every change of level.
-            const std::size_t sueltas = sumas.size();
-            for (std::size_t i = 0; i + 1 < sueltas; ++i) {
-                float bajo = sumas[i], alto = sumas[i + 1];
-                if (nivelGrisSinError(bajo, maximo, minimo) == nivelGrisSinError(alto, maximo, minimo))
-                    continue;
-                while (std::nextafter(bajo, alto) != alto) {
-                    const float medio = float((double(bajo) + double(alto)) / 2);
-                    if (medio == bajo || medio == alto)
-                        break;
-                    (nivelGrisSinError(medio, maximo, minimo) == nivelGrisSinError(bajo, maximo, minimo) ? bajo
-                                                                                                         : alto) = medio;
+        const std::vector<EscalaNiveles> escalas = escalasNiveles(60, 17);
+        for (const EscalaNiveles &e : escalas)
+            for (float s : e.sumas) {
+                int esperado = -1;
+                try {
+                    esperado = std::min<int>(nivelGris(s, e.maximo, e.minimo), 255);
+                } catch (const ErrorEjecucion &) {
                 }
-                for (float v = std::nextafter(bajo, 0.0f), k = 0; k < 4; v = std::nextafter(v, alto), ++k)
-                    sumas.push_back(v);
+                QCOMPARE(nivelDeCotas(s, 1, 1, e.maximo, e.minimo), esperado);
             }
-            sumas.push_back(std::numeric_limits<float>::infinity());
-            sumas.push_back(std::numeric_limits<float>::quiet_NaN());
-            sumas.push_back(std::numeric_limits<float>::max());
-            const int n = int(sumas.size());
-            for (const ObjetivoVector &o : objetivosVector()) {
-                if (!o.disponible)
-                    continue;
-                QVERIFY(usarObjetivoVector(o.id));
-                for (const auto &[abajo, arriba] : {std::pair(1.0, 1.0), std::pair((1 - 0x1p-40) / (1 + E),
-                                                                                    (1 + 0x1p-40) / (1 - E))}) {
-                    std::vector<std::int16_t> niveles(sumas.size(), 999);
-                    campo::nivelesDeCotas(sumas.data(), n, abajo, arriba, maximo, minimo, niveles.data());
-                    for (int i = 0; i < n; ++i) {
-                        auto nivel = [&](double s) {
-                            const int g = nivelGrisSinError(s, maximo, minimo);
-                            return g < 0 ? -1 : std::min(g, 255);
-                        };
-                        const int b = nivel(sumas[std::size_t(i)] * abajo), a = nivel(sumas[std::size_t(i)] * arriba);
-                        int esperado = b >= 0 && a == b ? b : -1;
-                        if (abajo == 1) {
-                            try {
-                                esperado = std::min<int>(nivelGris(sumas[std::size_t(i)], maximo, minimo), 255);
-                            } catch (const ErrorEjecucion &) {
-                                esperado = -1;
-                            }
-                        }
-                        QVERIFY2(niveles[std::size_t(i)] == esperado,
-                                 qPrintable(QString("%1: %7/%8 %2 against %3, %4: %5, not %6").arg(o.nombre.c_str())
-                                                .arg(double(sumas[std::size_t(i)]), 0, 'g', 9).arg(double(maximo), 0, 'g', 9)
-                                                .arg(double(minimo), 0, 'g', 9).arg(niveles[std::size_t(i)]).arg(esperado).arg(i).arg(n)));
-                    }
+        for (const ObjetivoVector &o : objetivosVector()) {
+            if (!o.disponible)
+                continue;
+            QVERIFY(usarObjetivoVector(o.id));
+            for (const EscalaNiveles &e : escalas)
+                for (const auto &[abajo, arriba] : cotasNiveles()) {
+                    std::vector<std::int16_t> niveles(e.sumas.size(), 999);
+                    campo::nivelesDeCotas(e.sumas.data(), int(e.sumas.size()), abajo, arriba, e.maximo, e.minimo,
+                                          niveles.data());
+                    for (std::size_t i = 0; i < niveles.size(); ++i)
+                        QVERIFY2(niveles[i] == nivelDeCotas(e.sumas[i], abajo, arriba, e.maximo, e.minimo),
+                                 qPrintable(QString("%1: %2 against %3, %4").arg(o.nombre.c_str())
+                                                .arg(double(e.sumas[i]), 0, 'g', 9).arg(double(e.maximo), 0, 'g', 9)
+                                                .arg(double(e.minimo), 0, 'g', 9)));
                 }
-                usarObjetivoVector(0);
-            }
+            usarObjetivoVector(0);
         }
     }
 
