@@ -56,7 +56,7 @@ void porColumnas(Camino camino, const Rejilla &rejilla, T *destino, const AlList
 void sumasPorColumnas(Camino camino, const Rejilla &rejilla, const Astros &astros, float *sumas,
                       const AlListo &alListo)
 {
-    TablasPrestadas prestadas;
+    TablasPrestadas prestadas(rejilla);
     Preparado &p = *prestadas;
     Eleccion e;
     if (camino == Camino::Rapido) {
@@ -83,7 +83,7 @@ void sumasPorColumnas(Camino camino, const Rejilla &rejilla, const Astros &astro
 void ganadoresPorColumnas(Camino camino, const Rejilla &rejilla, const Astros &astros, std::int32_t *ganadores,
                           const AlListo &alListo)
 {
-    TablasPrestadas prestadas;
+    TablasPrestadas prestadas(rejilla);
     Preparado &p = *prestadas;
     Eleccion e;
     if (camino == Camino::Rapido) {

@@ -99,7 +99,7 @@ std::vector<float> sumasExactas(const Preparado &p, const Eleccion &e, const Rej
 bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *grises, const AlListo &alListo,
                    ExtremosRejilla *donde)
 {
-    TablasPrestadas prestadas;
+    TablasPrestadas prestadas(rejilla);
     Preparado &p = *prestadas;
     preparar(p, rejilla, astros);
     const Eleccion eleccion = elegir(p);

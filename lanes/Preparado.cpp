@@ -6,17 +6,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 // The squared differences are the same for a whole column (x) or row (y):
 // they are made once a run, here, and every kernel reads them.
 
 namespace campo {
 
+namespace {
+bool mismosBits(const std::vector<float> &a, const std::vector<float> &b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
+}
+
+bool mismoOrigen(const Preparado::Origen &o, const Rejilla &rejilla, const Astros &astros, int lanes)
+{
+    return o.hecho && o.lanes == lanes && mismosBits(o.xs, rejilla.xs) && mismosBits(o.ys, rejilla.ys) &&
+           mismosBits(o.x, astros.x) && mismosBits(o.y, astros.y) && mismosBits(o.m, astros.m);
+}
+} // namespace
+
 void preparar(Preparado &p, const Rejilla &rejilla, const Astros &astros)
 {
+    const int lanes = lanesDouble();
+    if (mismoOrigen(p.origen, rejilla, astros, lanes))
+        return;
+    p.origen.hecho = false; // until every table is made
     // The tables of the approximate pulls and of the pruning belong to the
-    // run that makes them: emptied (their storage kept) until then.
+    // field that makes them: emptied (their storage kept) until then.
+    p.conAproximado = p.conSumasAproximadas = p.conPoda = false;
     p.dy2f.clear();
     p.inversaMGf.clear();
     p.dy2fEscalada.clear();
@@ -24,7 +44,6 @@ void preparar(Preparado &p, const Rejilla &rejilla, const Astros &astros)
     p.dyMinBloque.clear();
     p.dyMaxBloque.clear();
     p.finito = true;
-    const int lanes = lanesDouble();
     p.n = astros.cuenta();
     p.filas = rejilla.filas();
     p.filasPad = (p.filas + 2 * lanes - 1) / (2 * lanes) * (2 * lanes);
@@ -74,6 +93,7 @@ void preparar(Preparado &p, const Rejilla &rejilla, const Astros &astros)
     p.pullMax = gMax;
     p.aproximable = p.sinDivision && minM * kConstanteGravitatoria >= 0x1p-100 &&
                     maxM * kConstanteGravitatoria <= 0x1p100;
+    p.origen = {true, lanes, rejilla.xs, rejilla.ys, astros.x, astros.y, astros.m};
 }
 
 Preparado preparar(const Rejilla &rejilla, const Astros &astros)
@@ -86,7 +106,8 @@ Preparado preparar(const Rejilla &rejilla, const Astros &astros)
 namespace {
 void inversasMG(Preparado &p)
 {
-    p.inversaMGf.resize(p.masaG.size());
+    // The pruning's padding beyond the stars, if made, stays.
+    p.inversaMGf.resize(std::max(p.inversaMGf.size(), p.masaG.size()));
     for (std::size_t k = 0; k < p.masaG.size(); ++k)
         p.inversaMGf[k] = static_cast<float>(1 / p.masaG[k]);
 }
@@ -94,7 +115,7 @@ void inversasMG(Preparado &p)
 
 void prepararAproximado(Preparado &p)
 {
-    if (!p.aproximable)
+    if (!p.aproximable || std::exchange(p.conAproximado, true))
         return;
     p.dy2f.resize(p.dy2.size());
     for (std::size_t i = 0; i < p.dy2.size(); ++i)
@@ -104,7 +125,7 @@ void prepararAproximado(Preparado &p)
 
 void prepararSumasAproximadas(Preparado &p)
 {
-    if (!p.aproximable)
+    if (!p.aproximable || std::exchange(p.conSumasAproximadas, true))
         return;
     inversasMG(p);
     p.dy2fEscalada.resize(p.dy2.size());
@@ -117,7 +138,7 @@ void prepararSumasAproximadas(Preparado &p)
 
 void prepararPoda(Preparado &p)
 {
-    if (!p.aproximable)
+    if (!p.aproximable || std::exchange(p.conPoda, true))
         return;
     // Padded stars have 1/mG = 1 and, through an infinite dx^2, never count.
     p.nPad = (p.n + 63) / 64 * 64;
@@ -127,6 +148,47 @@ void prepararPoda(Preparado &p)
     p.dyMinBloque.assign(std::size_t(bloques) * std::size_t(p.nPad), 0.0f);
     p.dyMaxBloque.assign(p.dyMinBloque.size(), 0.0f);
     cotasPoda(p, alto, p.dyMinBloque.data(), p.dyMaxBloque.data());
+}
+
+namespace {
+// The kept tables of this thread: two, the map's and the regions'.
+struct Guardadas
+{
+    Preparado tablas[2];
+    bool prestada[2] = {false, false};
+    int ultima = 0; // the one lent last
+};
+
+Guardadas &guardadas()
+{
+    thread_local Guardadas g;
+    return g;
+}
+} // namespace
+
+TablasPrestadas::TablasPrestadas(const Rejilla &rejilla) : m_hueco(-1)
+{
+    Guardadas &g = guardadas();
+    for (int h = 0; h < 2 && m_hueco < 0; ++h)
+        if (!g.prestada[h] && mismosBits(g.tablas[h].origen.xs, rejilla.xs) &&
+            mismosBits(g.tablas[h].origen.ys, rejilla.ys))
+            m_hueco = h;
+    if (m_hueco < 0 && !g.prestada[1 - g.ultima])
+        m_hueco = 1 - g.ultima;
+    if (m_hueco < 0)
+        return; // both lent: this run's tables are its own
+    g.prestada[m_hueco] = true;
+    g.ultima = m_hueco;
+    m_p = std::move(g.tablas[m_hueco]);
+}
+
+TablasPrestadas::~TablasPrestadas()
+{
+    if (m_hueco < 0)
+        return;
+    Guardadas &g = guardadas();
+    g.tablas[m_hueco] = std::move(m_p);
+    g.prestada[m_hueco] = false;
 }
 
 } // namespace campo

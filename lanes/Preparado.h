@@ -12,9 +12,12 @@
 
 namespace campo {
 
-// Every field is made anew by preparar (the approximate pulls' and the
-// pruning's tables emptied, until their own preparar* fills them): nothing of
-// an earlier run is ever read.
+// The tables depend only on the grid, the stars' positions and masses and
+// the vector width: preparar keeps them when these are the very same bits as
+// last time (a handler run again on the same field and view), and makes all
+// of them anew otherwise (the approximate pulls' and the pruning's tables
+// emptied, until their own preparar* fills them): nothing of another field
+// is ever read.
 struct Preparado
 {
     int n = 0;
@@ -41,29 +44,36 @@ struct Preparado
     // largest dy2f of the block's rows (bloque * nPad + k).
     int nPad = 0;
     std::vector<float> dyMinBloque, dyMaxBloque;
+    // What they were made from, and which of the preparar* have been done.
+    struct Origen
+    {
+        bool hecho = false;
+        int lanes = 0;
+        std::vector<float> xs, ys, x, y, m;
+    } origen;
+    bool conAproximado = false, conSumasAproximadas = false, conPoda = false;
 };
 
 Preparado preparar(const Rejilla &rejilla, const Astros &astros);
 // The same into p, reusing its storage.
 void preparar(Preparado &p, const Rejilla &rejilla, const Astros &astros);
 
-// The tables of the last run on this thread, kept for the next one: made
-// anew each run they cost page faults and, with helper threads about, the
-// flushes of freed memory. A run borrows them and gives them back; a run
-// started meanwhile (from a progress report) makes its own.
+// The tables of the last runs on this thread, kept for the next ones: the
+// map's grid and the regions' each keep theirs, so that a handler run again
+// on the same field and view makes none (made anew they also cost page
+// faults and, with helper threads about, the flushes of freed memory). A run
+// borrows the tables of its grid, or the older of the two, and gives them
+// back; a run started meanwhile (from a progress report) finds them lent and
+// makes its own.
 class TablasPrestadas
 {
 public:
-    TablasPrestadas() : m_p(std::move(guardadas())) {}
-    ~TablasPrestadas() { guardadas() = std::move(m_p); }
+    explicit TablasPrestadas(const Rejilla &rejilla);
+    ~TablasPrestadas();
     Preparado &operator*() { return m_p; }
 
 private:
-    static Preparado &guardadas()
-    {
-        thread_local Preparado p;
-        return p;
-    }
+    int m_hueco;
     Preparado m_p;
 };
 

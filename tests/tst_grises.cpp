@@ -275,6 +275,72 @@ private slots:
         QVERIFY(p.dyMinBloque.empty() && p.dyMaxBloque.empty());
         QCOMPARE(p.nPad, 0);
     }
+
+    // The tables are kept while the field and the grid are the very same
+    // bits and the vector width the same, and made anew, whole, on any
+    // change: a star moved or made heavier by one unit in the last place,
+    // the grid moved, another vector width. Kept or made again, they are
+    // those made from nothing.
+    void tablasGuardadasYRehechas_data()
+    {
+        QTest::addColumn<int>("cambio");
+        QTest::addRow("el mismo campo") << 0;
+        QTest::addRow("x de una estrella") << 1;
+        QTest::addRow("y de una estrella") << 2;
+        QTest::addRow("masa de una estrella") << 3;
+        QTest::addRow("una columna") << 4;
+        QTest::addRow("una fila") << 5;
+        QTest::addRow("otra anchura de vector") << 6;
+    }
+
+    void tablasGuardadasYRehechas()
+    {
+        QFETCH(int, cambio);
+        Rejilla r = Rejilla::delCampo(kPasoCampos);
+        Astros a = astrosDeSemilla(20, 4);
+        auto completar = [](campo::Preparado &p) {
+            campo::prepararAproximado(p);
+            campo::prepararSumasAproximadas(p);
+            campo::prepararPoda(p);
+        };
+        campo::Preparado p;
+        campo::preparar(p, r, a);
+        completar(p);
+        QVERIFY(p.aproximable && p.conPoda);
+        auto siguiente = [](float &v) { v = std::nextafter(v, 1e30f); };
+        switch (cambio) {
+        case 1: siguiente(a.x[7]); break;
+        case 2: siguiente(a.y[7]); break;
+        case 3: siguiente(a.m[7]); break;
+        case 4: siguiente(r.xs[100]); break;
+        case 5: siguiente(r.ys[50]); break;
+        case 6: {
+            const int antes = campo::lanesDouble();
+            for (const ObjetivoVector &o : objetivosVector())
+                if (o.disponible && usarObjetivoVector(o.id) && campo::lanesDouble() != antes)
+                    break;
+            if (campo::lanesDouble() == antes)
+                QSKIP("one vector width only");
+            break;
+        }
+        default: break;
+        }
+        campo::preparar(p, r, a);
+        QCOMPARE(p.conPoda, cambio == 0);
+        QCOMPARE(p.dy2f.empty(), cambio != 0);
+        completar(p);
+        campo::Preparado nuevo = campo::preparar(r, a);
+        completar(nuevo);
+        auto iguales = [](const auto &u, const auto &v) {
+            return u.size() == v.size() && mismosBits(u.data(), v.data(), u.size() * sizeof(u[0]));
+        };
+        QCOMPARE(p.filasPad, nuevo.filasPad);
+        QVERIFY(iguales(p.dx2, nuevo.dx2) && iguales(p.dy2, nuevo.dy2) && iguales(p.masaG, nuevo.masaG));
+        QVERIFY(iguales(p.dy2f, nuevo.dy2f) && iguales(p.inversaMGf, nuevo.inversaMGf));
+        QVERIFY(iguales(p.dy2fEscalada, nuevo.dy2fEscalada));
+        QVERIFY(iguales(p.dyMinBloque, nuevo.dyMinBloque) && iguales(p.dyMaxBloque, nuevo.dyMaxBloque));
+        QCOMPARE(p.pullMax, nuevo.pullMax);
+    }
 };
 
 QTEST_APPLESS_MAIN(TstGrises)
