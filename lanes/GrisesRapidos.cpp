@@ -186,17 +186,26 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
                            grises + std::size_t(c) * std::size_t(filas));
     Puntos dudosos;
     std::size_t siguienteExtremo = 0; // the extremes come in storage order too
-    for (int c = 0; c < columnas; ++c)
+    for (int c = 0; c < columnas; ++c) {
+        // Most columns have a level everywhere: one look at their smallest.
+        const std::int16_t *columna = grises + std::size_t(c) * std::size_t(filas);
+        std::int16_t menor = 0;
+        for (int r = 0; r < filas; ++r)
+            menor = std::min(menor, columna[r]);
+        if (escalaValida && menor >= 0)
+            continue;
+        while (siguienteExtremo < extremos.size() && extremos.columnas[siguienteExtremo] < c)
+            ++siguienteExtremo;
         for (int r = 0; r < filas; ++r) {
-            const std::size_t j = std::size_t(c) * std::size_t(filas) + std::size_t(r);
             if (siguienteExtremo < extremos.size() && extremos.columnas[siguienteExtremo] == c &&
                 extremos.filas[siguienteExtremo] == r) {
                 ++siguienteExtremo;
                 continue;
             }
-            if (!escalaValida || grises[j] < 0)
+            if (!escalaValida || columna[r] < 0)
                 dudosos.poner(c, r);
         }
+    }
     const std::vector<float> sumasDudosos = sumasExactas(p, eleccion, rejilla, dudosos);
 
     // The known sums' levels, in storage order, as nivelesGris gives them
