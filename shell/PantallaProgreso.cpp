@@ -73,7 +73,7 @@ void PantallaProgreso::empezar()
 void PantallaProgreso::volcar()
 {
     m_reloj.restart();
-    ponerAlDia(false);
+    ponerAlDia(true);
 }
 
 void PantallaProgreso::terminar()
