@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 HWY_BEFORE_NAMESPACE();
 namespace campo {
@@ -47,14 +48,24 @@ HWY_INLINE VI NivelesLanes(VD s, VD c, VD divisor)
     const DD dd;
     const DF df;
     const DI di;
-    const VF a = hn::DemoteTo(df, hn::Mul(s, hn::Set(dd, 1500.0)));
+    // A double rounds to a finite single below 2^128 - 2^103 (beyond, or at
+    // it, to infinity); told here in doubles, since EMU128's demotion stops
+    // at the largest single instead. A step that is not finite leaves a NaN.
+    const VD limite = hn::Set(dd, 0x1.ffffffp127);
+    const VD x = hn::Mul(s, hn::Set(dd, 1500.0));
+    const VF a = hn::DemoteTo(df, x);
     const VD cociente = hn::Div(hn::Mul(hn::Sub(hn::PromoteTo(dd, a), c), hn::Set(dd, 255.0)), divisor);
-    const VF tono = hn::DemoteTo(df, hn::Add(hn::Sub(hn::Set(dd, 255.0), cociente), hn::Set(dd, 100.0)));
-    const auto finito = hn::And(hn::IsFinite(a), hn::IsFinite(tono));
+    const VD t = hn::Add(hn::Sub(hn::Set(dd, 255.0), cociente), hn::Set(dd, 100.0));
+    const auto bien = hn::And(hn::Lt(hn::Abs(x), limite), hn::Lt(hn::Abs(t), limite));
+    const VF tono = hn::DemoteTo(df, hn::IfThenElse(bien, t, hn::Set(dd, std::numeric_limits<double>::quiet_NaN())));
+    const auto finito = hn::IsFinite(tono);
     // Below 0 the level is 0; the bound above only keeps the conversion
-    // defined for sums outside the levels' range.
+    // defined for sums outside the levels' range. Rounded half to even by
+    // adding and taking away 2^23, where a single's unit is 1 (exact on
+    // every set; EMU128's Round is not, just below a half).
     const VF acotado = hn::Min(hn::Max(tono, hn::Zero(df)), hn::Set(df, 32767.0f));
-    const VI nivel = hn::ConvertTo(di, hn::Round(acotado));
+    const VF magia = hn::Set(df, 8388608.0f);
+    const VI nivel = hn::ConvertTo(di, hn::Sub(hn::Add(acotado, magia), magia));
     return hn::IfThenElse(hn::RebindMask(di, finito), nivel, hn::Set(di, -1));
 }
 
