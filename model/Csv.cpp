@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Csv.h"
 
+#include "Traduccion.h"
+
 #include "Cita.h"
 
 #include <cstdint>
@@ -103,7 +105,7 @@ char separadorDe(std::string_view linea)
 
 std::string nombreSeparador(char separador)
 {
-    return separador == '\t' ? std::string("el tabulador") : citar(std::string(1, separador));
+    return separador == '\t' ? traducir("Tablas", "el tabulador") : citar(std::string(1, separador));
 }
 
 bool partirCsv(std::string_view texto, char separador, std::vector<Registro> &registros, int &lineaError)

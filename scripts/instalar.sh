@@ -15,7 +15,7 @@ paquetes=()
 for g in "${grupos[@]}"; do
   case "$g" in
     programa) paquetes+=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libhwy-dev
-                         fonts-liberation qt6-translations-l10n) ;;
+                         fonts-liberation qt6-translations-l10n qt6-l10n-tools qt6-tools-dev) ;;
     pruebas) paquetes+=(xvfb xdotool x11-utils x11-apps libbenchmark-dev locales
                         dbus dbus-daemon at-spi2-core python3 python3-pyatspi python3-numpy xclip) ;;
     paquete) paquetes+=(dpkg-dev fakeroot lintian desktop-file-utils appstream file man-db) ;;
