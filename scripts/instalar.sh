@@ -17,7 +17,8 @@ for g in "${grupos[@]}"; do
     programa) paquetes+=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libhwy-dev
                          fonts-liberation qt6-translations-l10n qt6-l10n-tools qt6-tools-dev) ;;
     pruebas) paquetes+=(xvfb xdotool x11-utils x11-apps libbenchmark-dev locales
-                        dbus dbus-daemon at-spi2-core python3 python3-pyatspi python3-numpy xclip) ;;
+                        dbus dbus-daemon at-spi2-core python3 python3-pyatspi python3-numpy xclip
+                        desktop-file-utils appstream) ;;
     paquete) paquetes+=(dpkg-dev fakeroot lintian desktop-file-utils appstream file man-db) ;;
     cruzado) paquetes+=(g++-aarch64-linux-gnu qemu-user-static libhwy-dev:arm64) ;;
     web) paquetes+=(emscripten libhwy-dev cmake make)
