@@ -8,6 +8,8 @@
 #   web       building the engine into WebAssembly (Debian's emscripten) and
 #             the page (Node's npm)
 #   navegador testing the page in a real browser (Debian's Chromium)
+#   lector    recording a real screen reader (Orca, speaking through
+#             speech-dispatcher and espeak-ng into a silent audio driver)
 # As a user other than root it asks sudo, and only when something is missing.
 set -euo pipefail
 grupos=("${@:-programa}")
@@ -25,6 +27,8 @@ for g in "${grupos[@]}"; do
          # Node and npm as the machine has them, Debian's where it has none.
          command -v npm >/dev/null || paquetes+=(nodejs npm) ;;
     navegador) paquetes+=(chromium fonts-liberation) ;;
+    lector) paquetes+=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
+                       espeak-ng libao4 xvfb xdotool dbus-daemon at-spi2-core procps python3) ;;
     *) echo "instalar.sh: grupo desconocido «$g»" >&2; exit 2 ;;
   esac
 done

@@ -1,34 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing for a real screen reader (Orca, speech-dispatcher,
-# espeak-ng) and a private X server, records what Orca says while the built
-# program is worked by keys, and checks that the program's three
-# announcements reached the speech server in the order they were caused.
-# The program must be built already (scripts/compilar.sh). Exit 77 when the
-# recording cannot run here (another Orca of this user is running).
+# Records what a real screen reader (Orca, through speech-dispatcher and
+# espeak-ng) says while the built program is worked by keys, and checks that
+# the program's three announcements reached the speech server in the order
+# they were caused. Usage: orca.sh [VELMORA] (build/velmora by default).
+# Exit 77 when the recording cannot run here: Orca or its speech missing
+# (scripts/instalar.sh lector installs them), or another Orca of this user
+# running.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-exe="$raiz/build/velmora"
+exe="${1:-$raiz/build/velmora}"
 [ -x "$exe" ] || { echo "orca.sh: falta $exe; compile antes (scripts/compilar.sh)" >&2; exit 1; }
-
-# instalar.sh has no group for a screen reader: the packages are asked here.
-# speech-dispatcher-audio-plugins and libao4 give the silent audio output.
-paquetes=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
-          espeak-ng libao4 xvfb xdotool dbus-daemon at-spi2-core procps python3)
-faltan=()
-for p in "${paquetes[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
-done
-if [ ${#faltan[@]} -gt 0 ]; then
-  como_root=()
-  if [ "$(id -u)" != 0 ]; then
-    command -v sudo >/dev/null || { echo "orca.sh: instale como root: apt-get install ${faltan[*]}" >&2; exit 1; }
-    como_root=(sudo)
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${como_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update
-  "${como_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${faltan[@]}"
-fi
 
 grabado="$(mktemp)"
 trap 'rm -f "$grabado"' EXIT
