@@ -4,29 +4,16 @@
 // and the page's modules, bundled into one classic script, all inline.
 //   node construir.mjs MOTOR.js SALIDA/index.html
 import { build } from 'esbuild';
-import { readFileSync, writeFileSync, mkdirSync, readdirSync } from 'node:fs';
+import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { leerCatalogos } from './catalogos.mjs';
 
 const aqui = dirname(fileURLToPath(import.meta.url));
 const [motor, salida] = process.argv.slice(2);
 
-// The program's catalogues (translations/velmora_LANG.ts), each as
-// "context\u0004text" → translation, the finished ones only.
-const entidades = { quot: '"', amp: '&', lt: '<', gt: '>', apos: "'" };
-const texto = (x) => x.replace(/&(#x[0-9a-f]+|#[0-9]+|[a-z]+);/gi, (m, e) =>
-  e[0] !== '#' ? entidades[e] ?? m : String.fromCodePoint(e[1] === 'x' ? parseInt(e.slice(2), 16) : Number(e.slice(1))));
-const catalogos = {};
-const carpeta = join(aqui, '..', 'translations');
-for (const f of readdirSync(carpeta).filter((n) => /^velmora_.*\.ts$/.test(n))) {
-  const tabla = {};
-  const xml = readFileSync(join(carpeta, f), 'utf8');
-  for (const [, nombre, cuerpo] of xml.matchAll(/<context>\s*<name>(.*?)<\/name>([\s\S]*?)<\/context>/g))
-    for (const [, fuente, tipo, traduccion] of
-      cuerpo.matchAll(/<source>([\s\S]*?)<\/source>[\s\S]*?<translation(?: type="([a-z]+)")?>([\s\S]*?)<\/translation>/g))
-      if (!tipo && traduccion) tabla[`${texto(nombre)}\u0004${texto(fuente)}`] = texto(traduccion);
-  catalogos[f.slice('velmora_'.length, -'.ts'.length)] = tabla;
-}
+// The program's catalogues, for the page's words and the engine's.
+const catalogos = leerCatalogos(join(aqui, '..', 'translations'));
 
 const pagina = await build({
   entryPoints: [join(aqui, 'src', 'principal.js')],

@@ -26,7 +26,7 @@ export async function navegador() {
     // As root on a machine without a network: no sandbox, nothing fetched.
     // In Spanish whatever the machine's language (the tests of other
     // languages ask for theirs).
-    args: ['--lang=es', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    args: ['--lang=es-ES', '--accept-lang=es-ES,es', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', '--disable-default-apps'],
   });
 }
