@@ -5,6 +5,7 @@
 // (wherever the Spanish one fits, the translation fits too).
 #include "FijosVentana.h"
 #include "IconoCamara.h"
+#include "VentanaAyuda.h"
 #include "Idioma.h"
 #include "ListaEstrellasWidget.h"
 #include "Opciones.h"
@@ -174,10 +175,15 @@ private slots:
             QVERIFY2(!q(textoAyuda()).startsWith("Uso: velmora"), i.c_str());
             Ventana w(semilla(3, 10));
             QVERIFY2(w.v.cmdMapa->text() != "Mapa Gravitatorio", i.c_str());
-            QVERIFY2(w.v.lstaestellas->item(0)->text() != "Estrella 0:", i.c_str());
+            QCOMPARE(w.v.lstaestellas->item(0)->text(), q(formato(traducir("Campo", "Estrella %1:"), {"0"})));
+            // The help window: the manual in English for every language but Spanish.
+            w.v.mostrarAyuda();
+            QVERIFY2(w.v.ayuda()->texto().contains("SYNOPSIS"), i.c_str());
         }
+        // A language without a catalogue changes nothing.
+        QVERIFY(cargarIdioma("fr"));
         QVERIFY(!cargarIdioma("de"));
-        QCOMPARE(q(idiomaCargado()), "es");
+        QCOMPARE(q(idiomaCargado()), "fr");
     }
 
     // The command line's help and a usage error in each language, by
