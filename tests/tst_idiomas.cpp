@@ -15,6 +15,7 @@
 #include "TraduccionesQt.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -176,6 +177,10 @@ private slots:
             Ventana w(semilla(3, 10));
             QVERIFY2(w.v.cmdMapa->text() != "Mapa Gravitatorio", i.c_str());
             QCOMPARE(w.v.lstaestellas->item(0)->text(), q(formato(traducir("Campo", "Estrella %1:"), {"0"})));
+            // The toolkit's own words follow: a message box's button.
+            QMessageBox caja(QMessageBox::Warning, "Velmora 2", "x", QMessageBox::Ok);
+            const QString boton = caja.button(QMessageBox::Ok)->text().remove('&');
+            QVERIFY2(i == "ca" ? boton == "D'acord" : boton == "OK", qPrintable(boton));
             // The help window: the manual in English for every language but Spanish.
             w.v.mostrarAyuda();
             QVERIFY2(w.v.ayuda()->texto().contains("SYNOPSIS"), i.c_str());
