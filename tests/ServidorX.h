@@ -3,7 +3,8 @@
 
 // A private X server (Xvfb) for the tests that drive the real program: it
 // picks a free display itself and says which once it is ready to take
-// clients, so nobody guesses a number or waits a fixed time.
+// clients, so nobody guesses a number or waits a fixed time. It never resets
+// when its last client leaves: a program started just then would be refused.
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -20,7 +21,7 @@ public:
     // Starts it; false if it could not be started or never became ready.
     bool arrancar()
     {
-        m_xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        m_xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
         if (!m_xvfb.waitForStarted())
             return false;
         QByteArray numero;

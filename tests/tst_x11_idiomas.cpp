@@ -32,9 +32,13 @@ private:
         p.start(VELMORA_EXE, args);
         if (!p.waitForStarted())
             return {};
+        // This program's own window: the one before may still be on the
+        // server for a moment after it was killed.
+        const QString pid = QString::number(p.processId());
         QString id;
         esperarHasta([&] {
-            id = QString::fromLatin1(correr("xdotool", {"search", "--onlyvisible", "--name", "^Velmora 2$"}, env))
+            id = QString::fromLatin1(
+                     correr("xdotool", {"search", "--all", "--pid", pid, "--onlyvisible", "--name", "^Velmora 2$"}, env))
                      .section('\n', 0, 0)
                      .trimmed();
             return !id.isEmpty();
@@ -47,6 +51,7 @@ private:
         });
         p.kill();
         p.waitForFinished();
+        esperarHasta([&] { return correr("xdotool", {"search", "--onlyvisible", "--name", "^Velmora 2$"}, env).isEmpty(); });
         const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
         if (!carpeta.isEmpty() && !ahora.isNull())
             ahora.save(QStringLiteral("%1/ventana-%2-%3.png").arg(carpeta, lang.section('.', 0, 0), args.join('_')));
