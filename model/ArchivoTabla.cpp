@@ -144,24 +144,16 @@ bool leerTabla(std::string_view bytes, std::vector<DatosEstrella> &estrellas, Er
         return false;
     };
 
-    // The separator from the header line: the first that is neither empty
-    // nor a comment.
+    // The separator from the header line, the first that is neither empty
+    // nor a comment; the text is split by that one alone (a cell in quotes
+    // may hold the others).
+    const char sep = separadorDe(primeraLinea(texto));
     std::vector<Registro> registros;
     int lineaError = 0;
-    if (!partirCsv(texto, ',', registros, lineaError))
+    if (!partirCsv(texto, sep, registros, lineaError))
         return fallo(lineaError, {}, "unas comillas abiertas en esta línea no se cierran");
     if (registros.empty())
         return fallo(0, {}, "falta la cabecera \"posicionX,posicionY,masa,color\"");
-    std::size_t inicio = 0;
-    {
-        std::size_t pos = 0;
-        for (int l = 1; l < registros.front().linea && pos != std::string::npos; ++l)
-            pos = texto.find('\n', pos) + 1;
-        inicio = pos;
-    }
-    const char sep = separadorDe(std::string_view(texto).substr(inicio, texto.find('\n', inicio) - inicio));
-    if (sep != ',' && !partirCsv(texto, sep, registros, lineaError))
-        return fallo(lineaError, {}, "unas comillas abiertas en esta línea no se cierran");
 
     const Registro &cabecera = registros.front();
     const std::size_t columnas = cuantosCampos(cabecera);
