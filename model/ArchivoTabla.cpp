@@ -69,9 +69,12 @@ bool numero(std::string_view campo, bool comaDecimal, double &v)
     std::string texto(campo);
     if (comaDecimal) {
         const std::size_t fin = std::min(texto.find(','), texto.size());
-        // Groupings: dots every three digits of the whole part, in a number
-        // without an exponent ("4.975E+29" is a mantissa, not a grouping).
-        bool agrupado = texto.find_first_of("eE") == std::string::npos && texto.find('.') < fin;
+        // Groupings: dots every three digits of the whole part, after one to
+        // three, in a number without an exponent ("4.975E+29" is a mantissa,
+        // not a grouping; ".500" is half, not 500).
+        const std::size_t primerGrupo = texto.find('.') - (texto.front() == '-' ? 1 : 0);
+        bool agrupado = texto.find_first_of("eE") == std::string::npos && texto.find('.') < fin &&
+                        primerGrupo >= 1 && primerGrupo <= 3;
         for (std::size_t p = texto.find('.'); agrupado && p < fin; p = texto.find('.', p + 1)) {
             std::size_t siguiente = std::min(texto.find('.', p + 1), fin);
             agrupado = siguiente - p == 4;

@@ -102,6 +102,13 @@ private slots:
         QVERIFY(textoErrorTabla(error).find("columna «posicionX»") != std::string::npos);
         QVERIFY(!leerTabla("posicionX;posicionY;masa;color\n1.2,5;0;1e31;1\n", e, error));
         QVERIFY(textoErrorTabla(error).find("«1.2,5» no es un número") != std::string::npos);
+        // A grouping has one to three digits before its first dot: ".500" is
+        // half a unit, not 500.
+        for (const char *x : {".500", "-.500", "+.500"}) {
+            QVERIFY(!leerTabla(std::string("posicionX;posicionY;masa;color\n") + x + ";0;1e31;1\n", e, error));
+            QVERIFY2(textoErrorTabla(error).find(std::string("de -3128 a 3128 y hay «") + x + "»") != std::string::npos,
+                     textoErrorTabla(error).c_str());
+        }
     }
 };
 
