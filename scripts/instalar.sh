@@ -6,6 +6,8 @@
 #   paquete   making and checking the Debian package
 #   cruzado   building the engine for arm64 and running it under qemu
 #   web       building the engine into WebAssembly (Debian's emscripten)
+#   fuzz      the fuzzers: clang 14, its libFuzzer and sanitizers, llvm's
+#             symbolizer for their reports
 # As a user other than root it asks sudo, and only when something is missing.
 set -euo pipefail
 grupos=("${@:-programa}")
@@ -19,6 +21,7 @@ for g in "${grupos[@]}"; do
     paquete) paquetes+=(dpkg-dev fakeroot lintian desktop-file-utils appstream file man-db) ;;
     cruzado) paquetes+=(g++-aarch64-linux-gnu qemu-user-static libhwy-dev:arm64) ;;
     web) paquetes+=(emscripten libhwy-dev cmake make) ;;
+    fuzz) paquetes+=(clang libclang-rt-14-dev llvm-14 libhwy-dev cmake make pkg-config) ;;
     *) echo "instalar.sh: grupo desconocido «$g»" >&2; exit 2 ;;
   esac
 done
