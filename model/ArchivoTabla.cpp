@@ -70,9 +70,12 @@ bool numero(std::string_view campo, bool comaDecimal, double &v)
     std::string texto(campo);
     if (comaDecimal) {
         const std::size_t fin = std::min(texto.find(','), texto.size());
-        // Groupings: dots every three digits of the whole part, in a number
-        // without an exponent ("4.975E+29" is a mantissa, not a grouping).
-        bool agrupado = texto.find_first_of("eE") == std::string::npos && texto.find('.') < fin;
+        // Groupings: dots every three digits of the whole part, after one to
+        // three, in a number without an exponent ("4.975E+29" is a mantissa,
+        // not a grouping; ".500" is half, not 500).
+        const std::size_t primerGrupo = texto.find('.') - (texto.front() == '-' ? 1 : 0);
+        bool agrupado = texto.find_first_of("eE") == std::string::npos && texto.find('.') < fin &&
+                        primerGrupo >= 1 && primerGrupo <= 3;
         for (std::size_t p = texto.find('.'); agrupado && p < fin; p = texto.find('.', p + 1)) {
             std::size_t siguiente = std::min(texto.find('.', p + 1), fin);
             agrupado = siguiente - p == 4;
@@ -148,24 +151,16 @@ bool leerTabla(std::string_view bytes, std::vector<DatosEstrella> &estrellas, Er
         return false;
     };
 
-    // The separator from the header line: the first that is neither empty
-    // nor a comment.
+    // The separator from the header line, the first that is neither empty
+    // nor a comment; the text is split by that one alone (a cell in quotes
+    // may hold the others).
+    const char sep = separadorDe(primeraLinea(texto));
     std::vector<Registro> registros;
     int lineaError = 0;
-    if (!partirCsv(texto, ',', registros, lineaError))
+    if (!partirCsv(texto, sep, registros, lineaError))
         return fallo(lineaError, {}, traducir("Tablas", "unas comillas abiertas en esta línea no se cierran"));
     if (registros.empty())
         return fallo(0, {}, traducir("Tablas", "falta la cabecera \"posicionX,posicionY,masa,color\""));
-    std::size_t inicio = 0;
-    {
-        std::size_t pos = 0;
-        for (int l = 1; l < registros.front().linea && pos != std::string::npos; ++l)
-            pos = texto.find('\n', pos) + 1;
-        inicio = pos;
-    }
-    const char sep = separadorDe(std::string_view(texto).substr(inicio, texto.find('\n', inicio) - inicio));
-    if (sep != ',' && !partirCsv(texto, sep, registros, lineaError))
-        return fallo(lineaError, {}, traducir("Tablas", "unas comillas abiertas en esta línea no se cierran"));
 
     const Registro &cabecera = registros.front();
     const std::size_t columnas = cuantosCampos(cabecera);

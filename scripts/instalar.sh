@@ -10,6 +10,8 @@
 #   navegador testing the page in a real browser (Debian's Chromium)
 #   lector    recording a real screen reader (Orca, speaking through
 #             speech-dispatcher and espeak-ng into a silent audio driver)
+#   fuzz      the fuzzers: clang 14, its libFuzzer and sanitizers, llvm's
+#             symbolizer for their reports
 # As a user other than root it asks sudo, and only when something is missing.
 set -euo pipefail
 grupos=("${@:-programa}")
@@ -29,6 +31,7 @@ for g in "${grupos[@]}"; do
     navegador) paquetes+=(chromium fonts-liberation) ;;
     lector) paquetes+=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
                        espeak-ng libao4 xvfb xdotool dbus-daemon at-spi2-core procps python3) ;;
+    fuzz) paquetes+=(clang libclang-rt-14-dev llvm-14 libhwy-dev cmake make pkg-config) ;;
     *) echo "instalar.sh: grupo desconocido «$g»" >&2; exit 2 ;;
   esac
 done
