@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Campo.h"
+#include "Idioma.h"
+#include "MotivoError.h"
 #include "Opciones.h"
 #include "Salidas.h"
 #include "SinVentana.h"
+#include "Traduccion.h"
 #include "TraduccionesQt.h"
 #include "fmrInicial.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QList>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -30,12 +34,6 @@ struct Mensaje
 };
 QList<Mensaje> g_retenidos;
 
-void decir(const QString &frase)
-{
-    std::fputs(qPrintable(frase + QLatin1Char('\n')), stderr);
-    std::fflush(stderr);
-}
-
 void decir(const std::string &frase)
 {
     std::fputs((frase + '\n').c_str(), stderr);
@@ -47,12 +45,11 @@ void decir(const std::string &frase)
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     if (display.isEmpty() && wayland.isEmpty())
-        decir(QStringLiteral("Velmora 2 necesita una pantalla gráfica y no se encontró ninguna "
-                             "(DISPLAY no está definido)."));
+        decir(traducir("Principal", "Velmora 2 necesita una pantalla gráfica y no se encontró ninguna "
+                                    "(DISPLAY no está definido)."));
     else
-        decir(QStringLiteral("Velmora 2 no pudo abrir la pantalla gráfica (%1).")
-                  .arg(QString::fromLocal8Bit(display.isEmpty() ? "WAYLAND_DISPLAY=" + wayland
-                                                                : "DISPLAY=" + display)));
+        decir(formato(traducir("Principal", "Velmora 2 no pudo abrir la pantalla gráfica (%1)."),
+                      {(display.isEmpty() ? "WAYLAND_DISPLAY=" + wayland : "DISPLAY=" + display).toStdString()}));
     std::_Exit(1);
 }
 
@@ -82,9 +79,22 @@ Camino caminoPedido()
 {
     const QByteArray objetivo = qgetenv("VELMORA_OBJETIVO");
     if (!objetivo.isEmpty() && !usarObjetivoVector(objetivo.toStdString()))
-        decir(QStringLiteral("velmora: el procesador no puede usar «%1»; se usa el mejor que tiene")
-                  .arg(QString::fromLocal8Bit(objetivo)));
+        decir("velmora: " + formato(traducir("Principal", "el procesador no puede usar «%1»; se usa el mejor que tiene"),
+                                    {objetivo.toStdString()}));
     return qgetenv("VELMORA_CAMINO") == "plano" ? Camino::Plano : Camino::Rapido;
+}
+
+// The language: --idioma's, or the desktop's. Looked for before the options
+// are read, so that even their errors are told in it.
+void elegirIdioma(const std::vector<std::string> &argumentos)
+{
+    std::string idioma = idiomaDelEntorno([](const char *variable) {
+        const char *v = std::getenv(variable);
+        return std::string(v ? v : "");
+    });
+    if (const auto pedido = idiomaEnArgumentos(argumentos))
+        idioma = idiomaLlamado(*pedido).value_or(idioma);
+    cargarIdioma(idioma);
 }
 
 // The options and the table, before any toolkit object exists; -1 when the
@@ -93,6 +103,7 @@ int antesDeLaVentana(int argc, char *argv[], Opciones &opciones, CampoInicial &i
 {
     // File names keep their bytes: any name the system accepts.
     const std::vector<std::string> argumentos(argv, argv + argc);
+    elegirIdioma(argumentos);
     std::string error;
     if (!leerOpciones(argumentos, opciones, error) || !comprobarSalidas(opciones, error)) {
         decir("velmora: " + error);
@@ -127,7 +138,7 @@ int main(int argc, char *argv[])
         if (const int estado = antesDeLaVentana(argc, argv, opciones, inicial); estado >= 0)
             return estado;
     } catch (const std::bad_alloc &) {
-        decir(std::string("velmora: memoria insuficiente"));
+        decir("velmora: " + motivoError(ENOMEM));
         return 1;
     }
     const Camino camino = caminoPedido();
@@ -145,7 +156,7 @@ int main(int argc, char *argv[])
         // nothing to a script: only our own sentences reach stderr.
         qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext &, const QString &) {
             if (tipo == QtFatalMsg) {
-                decir(QStringLiteral("velmora: no se pudo preparar el dibujo sin pantalla"));
+                decir("velmora: " + traducir("Principal", "no se pudo preparar el dibujo sin pantalla"));
                 std::_Exit(1);
             }
         });

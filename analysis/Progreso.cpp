@@ -3,6 +3,7 @@
 
 #include "ErrorEjecucion.h"
 #include "TextoNumero.h"
+#include "Traduccion.h"
 
 #include <cmath>
 #include <limits>
@@ -45,7 +46,7 @@ const std::string &textoProgresoGuardado(std::int32_t valor, std::int32_t maximo
     thread_local double ultimoP = std::numeric_limits<double>::quiet_NaN();
     if (!(p == ultimoP)) {
         ultimoP = p;
-        ultimoTexto = "Realizado: " + textoDouble(p) + '%';
+        ultimoTexto = formato(traducir("Progreso", "Realizado: %1%"), {textoDouble(p)});
     }
     return ultimoTexto;
 }

@@ -5,6 +5,8 @@
 #include "Cita.h"
 #include "Cuentas.h"
 #include "Ejemplos.h"
+#include "Idioma.h"
+#include "Traduccion.h"
 
 #include <array>
 #include <string_view>
@@ -13,7 +15,7 @@ namespace {
 
 enum class Clave {
     Ayuda, Version, Estrellas, Semilla, Tabla, Exportar, Imagen, Mapa, Campos,
-    Ejemplo, Ejemplos, ValoresMapa, ValoresCampos, DelToolkit,
+    Ejemplo, Ejemplos, ValoresMapa, ValoresCampos, Idioma, DelToolkit,
 };
 
 struct Definicion
@@ -41,6 +43,7 @@ constexpr Definicion kDefiniciones[] = {
     {"ejemplos", Clave::Ejemplos, false},
     {"valores-mapa", Clave::ValoresMapa, true},
     {"valores-campos", Clave::ValoresCampos, true},
+    {"idioma", Clave::Idioma, true},
     {"platform", Clave::DelToolkit, true},
     {"platformpluginpath", Clave::DelToolkit, true},
     {"platformtheme", Clave::DelToolkit, true},
@@ -68,7 +71,11 @@ const Definicion *buscar(std::string_view nombre)
     return nullptr;
 }
 
-const char *const kVerAyuda = "; velmora --help muestra las opciones";
+// A usage error's sentence, and where to look.
+std::string conAyuda(const std::string &frase)
+{
+    return formato(traducir("Opciones", "%1; velmora --help muestra las opciones"), {frase});
+}
 
 // The extension of a file name, in small letters ("" without one).
 std::string extension(const std::string &fichero)
@@ -108,7 +115,7 @@ std::string textoEjemplos()
 
 std::string textoAyuda()
 {
-    return std::string(
+    return formato(traducir("Opciones",
                "Uso: velmora [opciones]\n"
                "Visor de la gravedad newtoniana en un campo de estrellas al azar.\n"
                "Sin opciones abre la ventana con un campo nuevo de 10 estrellas.\n"
@@ -121,6 +128,8 @@ std::string textoAyuda()
                "  --tabla FICHERO            lee las estrellas de una tabla en lugar de hacerlas al azar\n"
                "  --ejemplo NOMBRE           abre uno de los campos que vienen con el programa\n"
                "  --ejemplos                 lista los campos de ejemplo y termina\n"
+               "  --idioma CÓDIGO            habla en ese idioma: es, en, pt_BR, fr o ca (sin él, en el del\n"
+               "                             escritorio, y en español si no es ninguno de ellos)\n"
                "  --exportar-tabla FICHERO   escribe las estrellas del campo en una tabla\n"
                "  --imagen FICHERO           escribe el campo tal como lo dibuja la ventana al empezar\n"
                "  --mapa FICHERO             escribe el dibujo de \"Mapa Gravitatorio\" sobre el campo\n"
@@ -135,25 +144,25 @@ std::string textoAyuda()
                "Una tabla es texto con la cabecera posicionX,posicionY,masa,color (y una quinta columna\n"
                "velocidad si se quiere) y una estrella por línea, separada por comas, puntos y coma o\n"
                "tabuladores como la guardan las hojas de cálculo (con punto y coma o tabulador, la coma es\n"
-               "la coma decimal); se leen como mucho 500 estrellas y ")
-           + kTextoTamanoMaximoTabla
-           + ". El nombre - es la entrada estándar para --tabla y\n"
-             "la salida estándar para --exportar-tabla y --valores-*. Cada salida necesita un nombre\n"
-             "propio, distinto del de la tabla que se lee.\n"
-             "\n"
-             "Estado de salida: 0 si todo fue bien, 1 si un fichero no se pudo leer o escribir,\n"
-             "2 si las opciones no son válidas.\n";
+               "la coma decimal); se leen como mucho 500 estrellas y %1. El nombre - es la entrada estándar "
+               "para --tabla y\n"
+               "la salida estándar para --exportar-tabla y --valores-*. Cada salida necesita un nombre\n"
+               "propio, distinto del de la tabla que se lee.\n"
+               "\n"
+               "Estado de salida: 0 si todo fue bien, 1 si un fichero no se pudo leer o escribir,\n"
+               "2 si las opciones no son válidas.\n"),
+                   {kTextoTamanoMaximoTabla});
 }
 
 bool leerOpciones(const std::vector<std::string> &argumentos, Opciones &o, std::string &error)
 {
     o = Opciones();
-    std::array<bool, 14> vistas{};
+    std::array<bool, 15> vistas{};
     bool sinMasOpciones = false;
     for (std::size_t i = 1; i < argumentos.size(); ++i) {
         const std::string &arg = argumentos[i];
         if (sinMasOpciones || arg.size() < 2 || arg[0] != '-') {
-            error = "argumento no esperado " + citar(arg) + kVerAyuda;
+            error = conAyuda(formato(traducir("Opciones", "argumento no esperado %1"), {citar(arg)}));
             return false;
         }
         if (arg == "--") {
@@ -169,16 +178,17 @@ bool leerOpciones(const std::vector<std::string> &argumentos, Opciones &o, std::
         }
         const Definicion *d = buscar(nombre);
         if (!d) {
-            error = "opción desconocida " + citar(arg.substr(0, arg.find('='))) + kVerAyuda;
+            error = conAyuda(formato(traducir("Opciones", "opción desconocida %1"), {citar(arg.substr(0, arg.find('=')))}));
             return false;
         }
         if (!d->conValor && valor) {
-            error = "la opción " + citar(arg.substr(0, arg.find('='))) + " no lleva valor" + kVerAyuda;
+            error = conAyuda(
+                formato(traducir("Opciones", "la opción %1 no lleva valor"), {citar(arg.substr(0, arg.find('=')))}));
             return false;
         }
         if (d->conValor && !valor) {
             if (i + 1 == argumentos.size()) {
-                error = "a la opción " + citar(arg) + " le falta su valor" + kVerAyuda;
+                error = conAyuda(formato(traducir("Opciones", "a la opción %1 le falta su valor"), {citar(arg)}));
                 return false;
             }
             valor = argumentos[++i];
@@ -187,7 +197,7 @@ bool leerOpciones(const std::vector<std::string> &argumentos, Opciones &o, std::
             continue;
         bool &vista = vistas[std::size_t(d->clave)];
         if (vista && d->conValor) {
-            error = "la opción --" + std::string(d->nombre) + " se ha dado dos veces" + kVerAyuda;
+            error = conAyuda(formato(traducir("Opciones", "la opción --%1 se ha dado dos veces"), {d->nombre}));
             return false;
         }
         vista = true;
@@ -199,8 +209,9 @@ bool leerOpciones(const std::vector<std::string> &argumentos, Opciones &o, std::
                 if (*valor == c.texto)
                     o.estrellas = c.estrellas;
             if (!o.estrellas) {
-                error = "--estrellas " + citar(*valor)
-                        + " no es una de las cantidades 2, 3, 5, 7, 10, 25, 50, 100, 250 o 500";
+                error = formato(traducir("Opciones",
+                                         "--estrellas %1 no es una de las cantidades 2, 3, 5, 7, 10, 25, 50, 100, 250 o 500"),
+                                {citar(*valor)});
                 return false;
             }
             break;
@@ -212,7 +223,8 @@ bool leerOpciones(const std::vector<std::string> &argumentos, Opciones &o, std::
                 v = v * 10 + std::uint64_t(c - '0');
             }
             if (!ok || v > 4294967295ull) {
-                error = "--semilla " + citar(*valor) + " debe ser un número entero de 0 a 4294967295";
+                error = formato(traducir("Opciones", "--semilla %1 debe ser un número entero de 0 a 4294967295"),
+                                {citar(*valor)});
                 return false;
             }
             o.semilla = v;
@@ -226,43 +238,55 @@ bool leerOpciones(const std::vector<std::string> &argumentos, Opciones &o, std::
         case Clave::Ejemplos: o.listarEjemplos = true; break;
         case Clave::Ejemplo:
             if (!buscarEjemplo(*valor)) {
-                error = "no hay ningún ejemplo llamado " + citar(*valor) + "; velmora --ejemplos los lista";
+                error = formato(traducir("Opciones", "no hay ningún ejemplo llamado %1; velmora --ejemplos los lista"),
+                                {citar(*valor)});
                 return false;
             }
             o.ejemplo = *valor;
             break;
         case Clave::ValoresMapa: o.valoresMapa = *valor; break;
         case Clave::ValoresCampos: o.valoresCampos = *valor; break;
+        case Clave::Idioma:
+            if (const auto i = idiomaLlamado(*valor)) {
+                o.idioma = *i;
+                continue;
+            }
+            error = formato(traducir("Opciones", "--idioma %1 no es uno de los idiomas es, en, pt_BR, fr o ca"),
+                            {citar(*valor)});
+            return false;
         case Clave::DelToolkit: break;
         }
         if (d->conValor && valor->empty()) {
-            error = "--" + std::string(d->nombre) + " necesita el nombre de un fichero";
+            error = formato(traducir("Opciones", "--%1 necesita el nombre de un fichero"), {d->nombre});
             return false;
         }
     }
     if (!o.tabla.empty() && (o.estrellas || o.semilla)) {
-        error = "--tabla no se puede usar junto con --estrellas ni con --semilla: las estrellas salen de la tabla";
+        error = traducir("Opciones",
+                         "--tabla no se puede usar junto con --estrellas ni con --semilla: las estrellas salen de la tabla");
         return false;
     }
     if (!o.ejemplo.empty() && (o.estrellas || o.semilla || !o.tabla.empty())) {
-        error = "--ejemplo no se puede usar junto con --tabla, --estrellas ni --semilla: las estrellas salen del "
-                "ejemplo";
+        error = traducir("Opciones", "--ejemplo no se puede usar junto con --tabla, --estrellas ni --semilla: las "
+                                     "estrellas salen del ejemplo");
         return false;
     }
     for (const std::string *valores : {&o.valoresMapa, &o.valoresCampos})
         if (!valores->empty() && *valores != "-" && extension(*valores) != "csv" && extension(*valores) != "npy") {
-            error = citar(*valores, 120) + ": los valores se escriben en CSV o NPY; el nombre debe acabar en .csv o "
-                    ".npy (o ser - para el CSV en la salida estándar)";
+            error = formato(traducir("Opciones", "%1: los valores se escriben en CSV o NPY; el nombre debe acabar en "
+                                                 ".csv o .npy (o ser - para el CSV en la salida estándar)"),
+                            {citar(*valores, 120)});
             return false;
         }
     for (const std::string *dibujo : {&o.imagen, &o.mapa, &o.campos}) {
         if (*dibujo == "-") {
-            error = "un dibujo no se escribe en la salida estándar («-»): su formato sale de la extensión del "
-                    "nombre, .bmp o .png";
+            error = traducir("Opciones", "un dibujo no se escribe en la salida estándar («-»): su formato sale de "
+                                         "la extensión del nombre, .bmp o .png");
             return false;
         }
         if (!dibujo->empty() && !esDibujo(*dibujo)) {
-            error = citar(*dibujo, 120) + ": el dibujo se escribe en BMP o PNG; el nombre debe acabar en .bmp o .png";
+            error = formato(traducir("Opciones", "%1: el dibujo se escribe en BMP o PNG; el nombre debe acabar en .bmp o .png"),
+                            {citar(*dibujo, 120)});
             return false;
         }
     }

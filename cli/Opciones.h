@@ -19,6 +19,7 @@ struct Opciones
     std::string ejemplo;                          // the name of a shipped field
     std::string exportarTabla, imagen, mapa, campos; // "-": the standard output
     std::string valoresMapa, valoresCampos;       // ".csv" or ".npy"; "-": CSV to the standard output
+    std::string idioma;                           // one the program speaks; empty: the desktop's
 
     // Any of the outputs: the program writes them and opens no window.
     bool sinVentana() const
@@ -29,11 +30,11 @@ struct Opciones
 };
 
 // Reads the arguments (the program's name first). On a usage error returns
-// false and says why in one Spanish sentence. The toolkit's own options
+// false and says why in one sentence of the user's language. The toolkit's own options
 // (-platform and the like) are let through for it. Looks at no file.
 bool leerOpciones(const std::vector<std::string> &argumentos, Opciones &opciones, std::string &error);
 
-// The usage text, in Spanish, every option with one line.
+// The usage text in the user's language, every option with one line.
 std::string textoAyuda();
 
 // "velmora 2.x.y"

@@ -3,6 +3,7 @@
 
 #include "Cita.h"
 #include "Opciones.h"
+#include "Traduccion.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -62,8 +63,9 @@ bool comprobarSalidas(const Opciones &o, std::string &error)
         for (const Destino &d : salidas) {
             struct stat st;
             if (datosDe(*d.nombre, st) && st.st_dev == tabla.st_dev && st.st_ino == tabla.st_ino) {
-                error = std::string(d.opcion) + " " + citar(*d.nombre, 120)
-                        + " es la tabla que se lee (--tabla): escribirla la borraría; elija otro nombre";
+                error = formato(traducir("Opciones", "%1 %2 es la tabla que se lee (--tabla): escribirla la borraría; "
+                                                     "elija otro nombre"),
+                                {d.opcion, citar(*d.nombre, 120)});
                 return false;
             }
         }
@@ -71,9 +73,9 @@ bool comprobarSalidas(const Opciones &o, std::string &error)
     for (std::size_t i = 0; i < salidas.size(); ++i)
         for (std::size_t j = i + 1; j < salidas.size(); ++j)
             if (mismoFichero(*salidas[i].nombre, *salidas[j].nombre)) {
-                error = std::string(salidas[i].opcion) + " " + citar(*salidas[i].nombre, 120) + " y "
-                        + salidas[j].opcion + " " + citar(*salidas[j].nombre, 120)
-                        + " van al mismo fichero; cada salida necesita el suyo";
+                error = formato(traducir("Opciones", "%1 %2 y %3 %4 van al mismo fichero; cada salida necesita el suyo"),
+                                {salidas[i].opcion, citar(*salidas[i].nombre, 120), salidas[j].opcion,
+                                 citar(*salidas[j].nombre, 120)});
                 return false;
             }
     return true;

@@ -12,13 +12,16 @@
 #include "LecturaAcotada.h"
 #include "MapaGravitatorio.h"
 #include "MensajeError.h"
+#include "MotivoError.h"
 #include "Opciones.h"
 #include "Png.h"
 #include "Progreso.h"
 #include "Superficie.h"
 #include "TablaEstrellas.h"
+#include "Traduccion.h"
 #include "Valores.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string_view>
 
@@ -40,7 +43,7 @@ std::string dibujo(const Superficie &s, const std::string &nombre)
 
 std::string nombreTabla(const std::string &nombre)
 {
-    return nombre == "-" ? std::string("la entrada estándar") : citar(nombre, 120);
+    return nombre == "-" ? traducir("Opciones", "la entrada estándar") : citar(nombre, 120);
 }
 
 } // namespace
@@ -56,7 +59,7 @@ bool prepararCampoInicial(const Opciones &o, CampoInicial &inicial, std::string 
         std::vector<DatosEstrella> datos;
         ErrorTabla e;
         if (!ejemplo || !leerTabla(ejemplo->tabla, datos, e)) {
-            error = "el ejemplo " + citar(o.ejemplo) + " no se pudo leer";
+            error = formato(traducir("Opciones", "el ejemplo %1 no se pudo leer"), {citar(o.ejemplo)});
             return false;
         }
         inicial.tabla = std::move(datos);
@@ -67,15 +70,16 @@ bool prepararCampoInicial(const Opciones &o, CampoInicial &inicial, std::string 
         return true;
     std::string texto;
     if (const int codigo = leerArchivoAcotado(o.tabla, kTamanoMaximoTabla, texto)) {
-        error = "no se pudo leer la tabla " + nombreTabla(o.tabla) + ": " + motivoError(codigo, true);
+        error = formato(traducir("Opciones", "no se pudo leer la tabla %1: %2"),
+                        {nombreTabla(o.tabla), motivoError(codigo, true)});
         if (codigo == kDemasiadoGrande)
-            error += std::string(" (una tabla tiene como mucho ") + kTextoTamanoMaximoTabla + ")";
+            error += formato(traducir("Opciones", " (una tabla tiene como mucho %1)"), {kTextoTamanoMaximoTabla});
         return false;
     }
     std::vector<DatosEstrella> datos;
     ErrorTabla e;
     if (!leerTabla(texto, datos, e)) {
-        const std::string quien = o.tabla == "-" ? std::string("entrada estándar") : limpio(o.tabla, 120);
+        const std::string quien = o.tabla == "-" ? traducir("Opciones", "entrada estándar") : limpio(o.tabla, 120);
         error = quien + (e.linea > 0 || !e.columna.empty() ? ", " : ": ") + textoErrorTabla(e);
         return false;
     }
@@ -131,20 +135,22 @@ int ejecutarSinVentana(const Opciones &o, const CampoInicial &inicial)
         EscrituraConjunta escritura;
         for (const auto &[nombre, datos] : salidas)
             if (const int codigo = escritura.preparar(nombre, datos)) {
-                decir("no se pudo escribir " + citar(nombre, 120) + ": " + motivoError(codigo));
+                decir(formato(traducir("Opciones", "no se pudo escribir %1: %2"), {citar(nombre, 120), motivoError(codigo)}));
                 return 1;
             }
         std::string fallido;
         if (const int codigo = escritura.confirmar(&fallido)) {
-            decir("no se pudo escribir " + (fallido == "-" ? std::string("en la salida estándar") : citar(fallido, 120))
-                  + ": " + motivoError(codigo));
+            decir(fallido == "-" ? formato(traducir("Opciones", "no se pudo escribir en la salida estándar: %1"),
+                                           {motivoError(codigo)})
+                                 : formato(traducir("Opciones", "no se pudo escribir %1: %2"),
+                                           {citar(fallido, 120), motivoError(codigo)}));
             return 1;
         }
         return 0;
     } catch (const ErrorEjecucion &e) {
-        decir("error en tiempo de ejecución: " + mensajeError(e.tipo()));
+        decir(formato(traducir("Opciones", "error en tiempo de ejecución: %1"), {mensajeError(e.tipo())}));
     } catch (const std::bad_alloc &) {
-        decir("error en tiempo de ejecución: memoria insuficiente");
+        decir(formato(traducir("Opciones", "error en tiempo de ejecución: %1"), {motivoError(ENOMEM)}));
     }
     return 1;
 }

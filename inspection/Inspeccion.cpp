@@ -5,19 +5,22 @@
 #include "Superficie.h"
 #include "TablaEstrellas.h"
 #include "TextoNumero.h"
+#include "Traduccion.h"
 
 namespace Herramienta {
 
 void MostrarDatos(const TablaEstrellas &estrellas, std::int16_t n, PanelDatos &panel)
 {
     const Estrella &e = estrellas[n];
-    panel.fijarCaption(0, std::string("Posicion X:") + textoSingle(static_cast<float>(e.posicionX)));
-    panel.fijarCaption(1, std::string("Y :") + textoSingle(static_cast<float>(e.posicionY)));
-    panel.fijarCaption(2, std::string("Masa : ") + textoDouble(e.masa));
-    panel.fijarCaption(3, std::string("Color :"));
+    // The captions as the labels show them (their spacing too), in the
+    // user's language.
+    panel.fijarCaption(0, traducir("Panel", "Posicion X:") + textoSingle(static_cast<float>(e.posicionX)));
+    panel.fijarCaption(1, traducir("Panel", "Y :") + textoSingle(static_cast<float>(e.posicionY)));
+    panel.fijarCaption(2, traducir("Panel", "Masa : ") + textoDouble(e.masa));
+    panel.fijarCaption(3, traducir("Panel", "Color :"));
     panel.fijarColorFondo(3, ColorPaleta(e.color));
-    panel.fijarCaption(4, std::string("Velocidad :") + textoDouble(e.velocidad));
-    panel.fijarCaption(5, std::string("Nº:") + textoEntero(n));
+    panel.fijarCaption(4, traducir("Panel", "Velocidad :") + textoDouble(e.velocidad));
+    panel.fijarCaption(5, traducir("Panel", "Nº:") + textoEntero(n));
 }
 
 void MarcarEstrella(const TablaEstrellas &estrellas, std::int16_t n, Superficie &espacio)

@@ -6,6 +6,7 @@
 #include "Herramienta.h"
 #include "TablaEstrellas.h"
 #include "TextoNumero.h"
+#include "Traduccion.h"
 
 std::string textoLectura(const TablaEstrellas &estrellas, float x, float y)
 {
@@ -16,11 +17,9 @@ std::string textoLectura(const TablaEstrellas &estrellas, float x, float y)
     try {
         const float suma = sumaEnPunto(x, y, astros);
         const std::int32_t ganador = ganadorEnPunto(x, y, astros);
-        texto += "\nIntensidad: " + textoSingle(suma);
-        if (ganador >= 0) {
-            const std::string entrada = Herramienta::entradaLista(ganador); // without its colon
-            texto += "\nTira más: " + entrada.substr(0, entrada.size() - 1);
-        }
+        texto += '\n' + formato(traducir("Lectura", "Intensidad: %1"), {textoSingle(suma)});
+        if (ganador >= 0)
+            texto += '\n' + formato(traducir("Lectura", "Tira más: Estrella %1"), {textoEntero(ganador)});
     } catch (const ErrorEjecucion &) {
         // On a star: no pull can be told there.
     }

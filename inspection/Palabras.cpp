@@ -6,6 +6,7 @@
 #include "NumeroC.h"
 #include "Paleta.h"
 #include "TablaEstrellas.h"
+#include "Traduccion.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -28,13 +29,16 @@ std::string sinCerosFinales(std::string t)
     return t;
 }
 
-// A C-locale number text read aloud: comma for point, a true minus sign.
+// A C-locale number text read aloud: the language's decimal mark for the
+// point, a true minus sign.
 std::string hablado(const std::string &t)
 {
+    //: The decimal mark of numbers read aloud by a screen reader.
+    const std::string coma = traducir("Números", ",");
     std::string r;
     for (char c : t) {
         if (c == '.')
-            r += ',';
+            r += coma;
         else if (c == '-')
             r += kMenos;
         else
@@ -43,31 +47,17 @@ std::string hablado(const std::string &t)
     return r == kMenos + std::string("0") ? "0" : r;
 }
 
-std::string superindice(int n)
-{
-    static const char *const kCifras[10] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string r = n < 0 ? "⁻" : "";
-    for (char c : std::to_string(std::abs(n)))
-        r += kCifras[c - '0'];
-    return r;
-}
-
 std::string soles(double masa)
 {
     const double s = masa / kMasaSolar;
     const int decimales = s >= 10 ? 0 : s >= 1 ? 1 : 2;
     const std::string t = hablado(sinCerosFinales(textoFijo(s, decimales)));
-    return t + (t == "1" ? " sol" : " soles");
-}
-
-std::string posicion(const Estrella &e)
-{
-    return "x " + numero(float(e.posicionX)) + ", y " + numero(float(e.posicionY));
+    return formato(t == "1" ? traducir("Palabras", "%1 sol") : traducir("Palabras", "%1 soles"), {t});
 }
 
 std::string lugar(float x, float y)
 {
-    return "x " + numero(x) + ", y " + numero(y);
+    return formato(traducir("Palabras", "x %1, y %2"), {numero(x), numero(y)});
 }
 
 } // namespace
@@ -75,9 +65,9 @@ std::string lugar(float x, float y)
 std::string numero(double v)
 {
     if (std::isnan(v))
-        return "sin valor";
+        return traducir("Números", "sin valor");
     if (std::isinf(v))
-        return v > 0 ? "infinito" : std::string(kMenos) + "infinito";
+        return (v > 0 ? "" : kMenos) + traducir("Números", "infinito");
     const double a = std::fabs(v);
     if (a == 0)
         return "0";
@@ -85,7 +75,12 @@ std::string numero(double v)
         // "8.53e+30": the digits before the exponent, then the power of ten.
         const std::string t = textoCientifico(v, 2);
         const std::size_t e = t.find('e');
-        return hablado(sinCerosFinales(t.substr(0, e))) + " × 10" + superindice(std::atoi(t.c_str() + e + 1));
+        // In words, not superscripts, which screen readers read as digits
+        // of the number before them ("1032" for 10³²).
+        const int exponente = std::atoi(t.c_str() + e + 1);
+        return formato(traducir("Números", "%1 × 10 elevado a %2"),
+                       {hablado(sinCerosFinales(t.substr(0, e))),
+                        (exponente < 0 ? kMenos : "") + std::to_string(std::abs(exponente))});
     }
     const int decimales = std::max(0, 5 - int(std::floor(std::log10(a))));
     return hablado(sinCerosFinales(textoFijo(v, decimales)));
@@ -93,97 +88,107 @@ std::string numero(double v)
 
 std::string estrella(const Estrella &e, int n)
 {
-    return "Estrella " + std::to_string(n) + ": " + posicion(e) + ", masa " + numero(e.masa) + " kg (" +
-           soles(e.masa) + "), color " + nombreColor(ColorPaleta(e.color));
+    return formato(traducir("Palabras", "Estrella %1: %2, masa %3 kg (%4), color %5"),
+                   {std::to_string(n), lugar(float(e.posicionX), float(e.posicionY)), numero(e.masa), soles(e.masa),
+                    nombreColor(ColorPaleta(e.color))});
 }
 
 std::string panel(const TablaEstrellas &estrellas, int n)
 {
     const Estrella &e = estrellas[n];
-    return "Posición X: " + numero(float(e.posicionX)) + "; Y: " + numero(float(e.posicionY)) + "; Masa: " +
-           numero(e.masa) + " kg (" + soles(e.masa) + "); Color: " + nombreColor(ColorPaleta(e.color)) +
-           "; Velocidad: " + numero(e.velocidad) + "; Nº: " + std::to_string(n);
+    return formato(traducir("Palabras", "Posición X: %1; Y: %2; Masa: %3 kg (%4); Color: %5; Velocidad: %6; Nº: %7"),
+                   {numero(float(e.posicionX)), numero(float(e.posicionY)), numero(e.masa), soles(e.masa),
+                    nombreColor(ColorPaleta(e.color)), numero(e.velocidad), std::to_string(n)});
 }
 
 std::string panelVacio()
 {
-    return "Ninguna estrella mostrada todavía";
+    return traducir("Palabras", "Ninguna estrella mostrada todavía");
 }
 
 std::string estrellaMarcada(int n)
 {
-    return "Estrella " + std::to_string(n) + " marcada en el espacio";
+    return formato(traducir("Palabras", "Estrella %1 marcada en el espacio"), {std::to_string(n)});
 }
 
 std::string estrellaMasiva(const Estrella &e, int n)
 {
-    return "La más masiva: " + estrella(e, n);
+    return formato(traducir("Palabras", "La más masiva: %1"), {estrella(e, n)});
 }
 
 std::string campoNuevo(int estrellas, std::optional<std::uint64_t> semilla, std::string_view nombreTabla)
 {
-    const std::string cuantas = std::to_string(estrellas) + (estrellas == 1 ? " estrella" : " estrellas");
+    const std::string cuantas = formato(estrellas == 1 ? traducir("Palabras", "%1 estrella")
+                                                       : traducir("Palabras", "%1 estrellas"),
+                                        {std::to_string(estrellas)});
     if (semilla)
-        return "Campo nuevo: " + cuantas + ", semilla " + std::to_string(*semilla);
-    return "Campo de la tabla " + citar(nombreTabla) + ": " + cuantas;
+        return formato(traducir("Palabras", "Campo nuevo: %1, semilla %2"), {cuantas, std::to_string(*semilla)});
+    return formato(traducir("Palabras", "Campo de la tabla %1: %2"), {citar(nombreTabla), cuantas});
 }
 
 std::string mapaDibujado(const Herramienta::ExtremosMapa &x, const TablaEstrellas &estrellas)
 {
     if (!x.hay)
-        return "Mapa gravitatorio dibujado: sin estrellas no hay atracción";
-    auto junto = [&](float px, float py) {
-        const int k = estrellaMasCercana(estrellas, px, py);
-        return k < 0 ? std::string() : ", cerca de la estrella " + std::to_string(k);
-    };
-    return "Mapa gravitatorio dibujado. Atracción más fuerte en " + lugar(x.xMayor, x.yMayor) + " (intensidad " +
-           numero(x.sumaMayor) + ")" + junto(x.xMayor, x.yMayor) + "; más débil en " + lugar(x.xMenor, x.yMenor) +
-           " (intensidad " + numero(x.sumaMenor) + ")" + junto(x.xMenor, x.yMenor);
+        return traducir("Palabras", "Mapa gravitatorio dibujado: sin estrellas no hay atracción");
+    auto cerca = [&](float px, float py) { return std::to_string(estrellaMasCercana(estrellas, px, py)); };
+    return formato(traducir("Palabras", "Mapa gravitatorio dibujado. Atracción más fuerte en %1 (intensidad %2), "
+                                        "cerca de la estrella %3; más débil en %4 (intensidad %5), cerca de la "
+                                        "estrella %6"),
+                   {lugar(x.xMayor, x.yMayor), numero(x.sumaMayor), cerca(x.xMayor, x.yMayor),
+                    lugar(x.xMenor, x.yMenor), numero(x.sumaMenor), cerca(x.xMenor, x.yMenor)});
 }
 
 std::string camposDibujados(const Herramienta::ResumenCampos &r)
 {
     if (r.mayor < 0)
-        return "Campos dibujados: sin estrellas no hay regiones";
-    const std::string cuantas = r.estrellas == 1 ? "1 región" : std::to_string(r.estrellas) + " regiones";
+        return traducir("Palabras", "Campos dibujados: sin estrellas no hay regiones");
+    const std::string cuantas = formato(r.estrellas == 1 ? traducir("Palabras", "%1 región")
+                                                         : traducir("Palabras", "%1 regiones"),
+                                        {std::to_string(r.estrellas)});
     const double parte = r.puntos > 0 ? 100.0 * r.puntosMayor / r.puntos : 0;
-    return "Campos dibujados: " + cuantas + "; la mayor, de la estrella " + std::to_string(r.mayor) + ", cubre el " +
-           numero(std::round(parte)) + " % del espacio";
+    return formato(traducir("Palabras", "Campos dibujados: %1; la mayor, de la estrella %2, cubre el %3 % del espacio"),
+                   {cuantas, std::to_string(r.mayor), numero(std::round(parte))});
 }
 
 std::string vista(const Escala &e)
 {
-    return "x de " + numero(e.left()) + " a " + numero(e.right()) + ", y de " + numero(e.bottom()) + " a " +
-           numero(e.top());
+    return formato(traducir("Palabras", "x de %1 a %2, y de %3 a %4"),
+                   {numero(e.left()), numero(e.right()), numero(e.bottom()), numero(e.top())});
 }
 
 std::string vistaNueva(CambioVista cambio, const Escala &e)
 {
-    const char *que = cambio == CambioVista::Ampliada   ? "Vista ampliada: "
-                      : cambio == CambioVista::Anterior ? "Vista anterior: "
-                                                        : "Vista desplazada: ";
-    return que + vista(e);
+    const std::string que = cambio == CambioVista::Ampliada   ? traducir("Palabras", "Vista ampliada: %1")
+                            : cambio == CambioVista::Anterior ? traducir("Palabras", "Vista anterior: %1")
+                                                              : traducir("Palabras", "Vista desplazada: %1");
+    return formato(que, {vista(e)});
 }
 
-std::string guardado(std::string_view queGuardado, std::string_view ruta)
+std::string guardado(Guardado que, std::string_view ruta)
 {
-    return std::string(queGuardado) + " en " + citar(ruta, 200);
+    const std::string plantilla = que == Guardado::Fotografia ? traducir("Palabras", "Fotografía guardada en %1")
+                                  : que == Guardado::Tabla    ? traducir("Palabras", "Tabla guardada en %1")
+                                                              : traducir("Palabras", "Dibujo guardado en %1");
+    return formato(plantilla, {citar(ruta, 200)});
 }
 
 std::string descargada(bool tabla, std::string_view nombre)
 {
-    return std::string(tabla ? "Tabla" : "Fotografía") + " descargada como " + citar(nombre);
+    return formato(tabla ? traducir("Palabras", "Tabla descargada como %1")
+                         : traducir("Palabras", "Fotografía descargada como %1"),
+                   {citar(nombre)});
 }
 
 std::string copiado()
 {
-    return "Dibujo copiado";
+    return traducir("Palabras", "Dibujo copiado");
 }
 
 std::string cursor(bool activo)
 {
-    return activo ? "Cursor de teclado en el espacio: Mayúsculas y flechas lo mueven, con Control de diez en diez"
-                  : "Cursor de teclado retirado";
+    return activo ? traducir("Palabras",
+                             "Cursor de teclado en el espacio: Mayúsculas y flechas lo mueven, con Control de diez en diez")
+                  : traducir("Palabras", "Cursor de teclado retirado");
 }
 
 std::string juntos(std::string_view a, std::string_view b)

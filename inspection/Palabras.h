@@ -13,17 +13,19 @@
 class Estrella;
 class TablaEstrellas;
 
-// What the drawing and the panel show, in words a Spanish screen reader
-// reads well, for those who cannot see them. Every face takes its words from
-// here, so the window and the page say the same.
+// What the drawing and the panel show, in words a screen reader reads well,
+// for those who cannot see them, in the user's language (written in
+// Spanish). Every face takes its words from here, so the window and the
+// page say the same.
 namespace Palabras {
 
-// A number as it is read aloud: a decimal comma, a true minus sign, at most
-// six significant digits, and a power of ten ("8,53 × 10³⁰") for the very
-// large and the very small.
+// A number as it is read aloud: the language's decimal mark (a comma in
+// Spanish), a true minus sign, at most
+// six significant digits, and a power of ten in words ("8,53 × 10 elevado a
+// 30") for the very large and the very small.
 std::string numero(double v);
 
-// "Estrella 3: x 413, y −1250, masa 8,53 × 10³⁰ kg (4,3 soles), color rojo".
+// "Estrella 3: x 413, y −1250, masa 8,53 × 10 elevado a 30 kg (4,3 soles), color rojo".
 std::string estrella(const Estrella &e, int n);
 // The data panel read as one group: each label with its value; before any
 // star is shown, that none is.
@@ -39,8 +41,9 @@ std::string camposDibujados(const Herramienta::ResumenCampos &r);
 enum class CambioVista { Ampliada, Anterior, Desplazada };
 std::string vistaNueva(CambioVista cambio, const Escala &vista);
 std::string vista(const Escala &vista); // "x de −3127,5 a 3127,5, y de −2527,5 a 2527,5"
-// "Fotografía guardada" and where: "Fotografía guardada en «/home/ana/Img.bmp»".
-std::string guardado(std::string_view queGuardado, std::string_view ruta);
+// A file saved and where: "Fotografía guardada en «/home/ana/Img.bmp»".
+enum class Guardado { Fotografia, Tabla, Dibujo };
+std::string guardado(Guardado que, std::string_view ruta);
 // In the browser a file goes to the downloads: "Fotografía descargada como «Img.bmp»".
 std::string descargada(bool tabla, std::string_view nombre);
 std::string copiado();

@@ -5,6 +5,7 @@
 #include "Csv.h"
 #include "NumeroC.h"
 #include "TablaEstrellas.h"
+#include "Traduccion.h"
 
 #include <cmath>
 
@@ -69,9 +70,12 @@ bool numero(std::string_view campo, bool comaDecimal, double &v)
     std::string texto(campo);
     if (comaDecimal) {
         const std::size_t fin = std::min(texto.find(','), texto.size());
-        // Groupings: dots every three digits of the whole part, in a number
-        // without an exponent ("4.975E+29" is a mantissa, not a grouping).
-        bool agrupado = texto.find_first_of("eE") == std::string::npos && texto.find('.') < fin;
+        // Groupings: dots every three digits of the whole part, after one to
+        // three, in a number without an exponent ("4.975E+29" is a mantissa,
+        // not a grouping; ".500" is half, not 500).
+        const std::size_t primerGrupo = texto.find('.') - (texto.front() == '-' ? 1 : 0);
+        bool agrupado = texto.find_first_of("eE") == std::string::npos && texto.find('.') < fin &&
+                        primerGrupo >= 1 && primerGrupo <= 3;
         for (std::size_t p = texto.find('.'); agrupado && p < fin; p = texto.find('.', p + 1)) {
             std::size_t siguiente = std::min(texto.find('.', p + 1), fin);
             agrupado = siguiente - p == 4;
@@ -106,11 +110,12 @@ struct Columna
 };
 
 constexpr Columna kColumnas[5] = {
-    {"posicionX", "un número entero de -3128 a 3128", -3128, 3128, false},
-    {"posicionY", "un número entero de -2528 a 2528", -2528, 2528, false},
-    {"masa", "un número entero desde 4.975E+29 y menor que 1.99E+32", 4.975E+29, 1.99E+32, true},
-    {"color", "un número entero de 0 a 15", 0, 15, false},
-    {"velocidad", "un número entero de 0 a 49999", 0, 49999, false},
+    {"posicionX", PARA_TRADUCIR("Tablas", "un número entero de -3128 a 3128"), -3128, 3128, false},
+    {"posicionY", PARA_TRADUCIR("Tablas", "un número entero de -2528 a 2528"), -2528, 2528, false},
+    {"masa", PARA_TRADUCIR("Tablas", "un número entero desde 4.975E+29 y menor que 1.99E+32"), 4.975E+29, 1.99E+32,
+     true},
+    {"color", PARA_TRADUCIR("Tablas", "un número entero de 0 a 15"), 0, 15, false},
+    {"velocidad", PARA_TRADUCIR("Tablas", "un número entero de 0 a 49999"), 0, 49999, false},
 };
 
 // The cells of a row without the empty ones a spreadsheet leaves at its end.
@@ -126,12 +131,14 @@ std::size_t cuantosCampos(const Registro &r)
 
 std::string textoErrorTabla(const ErrorTabla &e)
 {
-    std::string s;
+    const std::string columna = citar(e.columna);
+    if (e.linea > 0 && !e.columna.empty())
+        return formato(traducir("Tablas", "línea %1, columna %2: %3"), {std::to_string(e.linea), columna, e.motivo});
     if (e.linea > 0)
-        s = "línea " + std::to_string(e.linea);
+        return formato(traducir("Tablas", "línea %1: %2"), {std::to_string(e.linea), e.motivo});
     if (!e.columna.empty())
-        s += (s.empty() ? "columna " : ", columna ") + citar(e.columna);
-    return s.empty() ? e.motivo : s + ": " + e.motivo;
+        return formato(traducir("Tablas", "columna %1: %2"), {columna, e.motivo});
+    return e.motivo;
 }
 
 bool leerTabla(std::string_view bytes, std::vector<DatosEstrella> &estrellas, ErrorTabla &error)
@@ -144,39 +151,35 @@ bool leerTabla(std::string_view bytes, std::vector<DatosEstrella> &estrellas, Er
         return false;
     };
 
-    // The separator from the header line: the first that is neither empty
-    // nor a comment.
+    // The separator from the header line, the first that is neither empty
+    // nor a comment; the text is split by that one alone (a cell in quotes
+    // may hold the others).
+    const char sep = separadorDe(primeraLinea(texto));
     std::vector<Registro> registros;
     int lineaError = 0;
-    if (!partirCsv(texto, ',', registros, lineaError))
-        return fallo(lineaError, {}, "unas comillas abiertas en esta línea no se cierran");
+    if (!partirCsv(texto, sep, registros, lineaError))
+        return fallo(lineaError, {}, traducir("Tablas", "unas comillas abiertas en esta línea no se cierran"));
     if (registros.empty())
-        return fallo(0, {}, "falta la cabecera \"posicionX,posicionY,masa,color\"");
-    std::size_t inicio = 0;
-    {
-        std::size_t pos = 0;
-        for (int l = 1; l < registros.front().linea && pos != std::string::npos; ++l)
-            pos = texto.find('\n', pos) + 1;
-        inicio = pos;
-    }
-    const char sep = separadorDe(std::string_view(texto).substr(inicio, texto.find('\n', inicio) - inicio));
-    if (sep != ',' && !partirCsv(texto, sep, registros, lineaError))
-        return fallo(lineaError, {}, "unas comillas abiertas en esta línea no se cierran");
+        return fallo(0, {}, traducir("Tablas", "falta la cabecera \"posicionX,posicionY,masa,color\""));
 
     const Registro &cabecera = registros.front();
     const std::size_t columnas = cuantosCampos(cabecera);
     for (std::size_t i = 0; i < std::min<std::size_t>(columnas, 5); ++i)
         if (normalizado(recortado(cabecera.campos[i])) != normalizado(kColumnas[i].nombre))
             return fallo(cabecera.linea, {},
-                         "la cabecera no se entiende: la columna " + std::to_string(i + 1) + " es " +
-                             citar(recortado(cabecera.campos[i])) + " y debería ser «" + kColumnas[i].nombre +
-                             "» (el separador encontrado es " + nombreSeparador(sep) +
-                             "; se espera posicionX, posicionY, masa, color y, si se quiere, velocidad)");
+                         formato(traducir("Tablas", "la cabecera no se entiende: la columna %1 es %2 y debería "
+                                                    "ser «%3» (el separador encontrado es %4; se espera posicionX, "
+                                                    "posicionY, masa, color y, si se quiere, velocidad)"),
+                                 {std::to_string(i + 1), citar(recortado(cabecera.campos[i])), kColumnas[i].nombre,
+                                  nombreSeparador(sep)}));
     if (columnas < 4 || columnas > 5)
         return fallo(cabecera.linea, {},
-                     "la cabecera tiene " + std::to_string(columnas) + (columnas == 1 ? " columna" : " columnas") +
-                         " separadas por " + nombreSeparador(sep) +
-                         " y debería tener 4 (posicionX, posicionY, masa, color) o 5 (y velocidad)");
+                     formato(columnas == 1 ? traducir("Tablas", "la cabecera tiene %1 columna y debería tener 4 "
+                                                              "(posicionX, posicionY, masa, color) o 5 (y velocidad)")
+                                           : traducir("Tablas", "la cabecera tiene %1 columnas separadas por %2 y "
+                                                                "debería tener 4 (posicionX, posicionY, masa, color) "
+                                                                "o 5 (y velocidad)"),
+                             {std::to_string(columnas), nombreSeparador(sep)}));
 
     for (std::size_t j = 1; j < registros.size(); ++j) {
         const Registro &r = registros[j];
@@ -185,28 +188,33 @@ bool leerTabla(std::string_view bytes, std::vector<DatosEstrella> &estrellas, Er
             continue; // a row left empty
         if (n != columnas)
             return fallo(r.linea, {},
-                         "se esperaban " + std::to_string(columnas) + " valores separados por " +
-                             nombreSeparador(sep) + " y hay " + std::to_string(n));
+                         formato(traducir("Tablas", "se esperaban %1 valores separados por %2 y hay %3"),
+                                 {std::to_string(columnas), nombreSeparador(sep), std::to_string(n)}));
         double v[5] = {0, 0, 0, 0, 0};
         for (std::size_t i = 0; i < columnas; ++i) {
             const Columna &c = kColumnas[i];
             const std::string columna(recortado(cabecera.campos[i]));
             const std::string_view campo = recortado(r.campos[i]);
             if (!numero(campo, sep != ',', v[i])) {
-                std::string motivo = citar(campo) + " no es un número; se esperaba " + c.esperado;
+                std::string motivo = formato(traducir("Tablas", "%1 no es un número; se esperaba %2"),
+                                             {citar(campo), traducir("Tablas", c.esperado)});
                 if (sep == ',' && campo.find(',') != std::string_view::npos)
-                    motivo += " (con comas entre valores, los decimales van con punto)";
+                    motivo += traducir("Tablas", " (con comas entre valores, los decimales van con punto)");
                 return fallo(r.linea, columna, motivo);
             }
             if (!entero(v[i]) || v[i] < c.minimo || (c.abierto ? v[i] >= c.tope : v[i] > c.tope))
-                return fallo(r.linea, columna, "se esperaba " + std::string(c.esperado) + " y hay " + citar(campo));
+                return fallo(r.linea, columna,
+                             formato(traducir("Tablas", "se esperaba %1 y hay %2"),
+                                     {traducir("Tablas", c.esperado), citar(campo)}));
         }
         if (int(estrellas.size()) == kMaxEstrellas)
-            return fallo(r.linea, {}, "una tabla tiene como mucho " + std::to_string(kMaxEstrellas) + " estrellas");
+            return fallo(r.linea, {},
+                         formato(traducir("Tablas", "una tabla tiene como mucho %1 estrellas"),
+                                 {std::to_string(kMaxEstrellas)}));
         estrellas.push_back({v[0], v[1], v[2], std::int16_t(v[3]), v[4]});
     }
     if (estrellas.empty())
-        return fallo(0, {}, "la tabla no tiene ninguna estrella");
+        return fallo(0, {}, traducir("Tablas", "la tabla no tiene ninguna estrella"));
     return true;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Csv.h"
 
+#include "Traduccion.h"
+
 #include "Cita.h"
 
 #include <cstdint>
@@ -53,6 +55,36 @@ constexpr std::uint16_t kCp1252[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
+bool finDeLinea(std::string_view texto, std::size_t j)
+{
+    return j >= texto.size() || texto[j] == '\n' || texto[j] == '\r';
+}
+
+// A line skipped between records: empty, blanks only, or a comment.
+bool saltada(std::string_view texto, std::size_t i)
+{
+    while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t'))
+        ++i;
+    return finDeLinea(texto, i) || texto[i] == '#';
+}
+
+// Past the line end at i (LF, CRLF or a lone CR).
+std::size_t trasFin(std::string_view texto, std::size_t i)
+{
+    if (i < texto.size() && texto[i] == '\r')
+        ++i;
+    if (i < texto.size() && texto[i] == '\n')
+        ++i;
+    return i;
+}
+
+std::size_t finDeEstaLinea(std::string_view texto, std::size_t i)
+{
+    while (!finDeLinea(texto, i))
+        ++i;
+    return i;
+}
+
 } // namespace
 
 std::string textoUtf8(std::string_view bytes)
@@ -103,7 +135,15 @@ char separadorDe(std::string_view linea)
 
 std::string nombreSeparador(char separador)
 {
-    return separador == '\t' ? std::string("el tabulador") : citar(std::string(1, separador));
+    return separador == '\t' ? traducir("Tablas", "el tabulador") : citar(std::string(1, separador));
+}
+
+std::string_view primeraLinea(std::string_view texto)
+{
+    std::size_t i = 0;
+    while (i < texto.size() && saltada(texto, i))
+        i = trasFin(texto, finDeEstaLinea(texto, i));
+    return texto.substr(i, finDeEstaLinea(texto, i) - i);
 }
 
 bool partirCsv(std::string_view texto, char separador, std::vector<Registro> &registros, int &lineaError)
@@ -111,22 +151,15 @@ bool partirCsv(std::string_view texto, char separador, std::vector<Registro> &re
     registros.clear();
     int linea = 1;
     std::size_t i = 0;
-    auto finDeLinea = [&](std::size_t j) { return j >= texto.size() || texto[j] == '\n' || texto[j] == '\r'; };
+    auto finDeLinea = [&](std::size_t j) { return ::finDeLinea(texto, j); };
     auto saltarFin = [&] {
-        if (i < texto.size() && texto[i] == '\r')
-            ++i;
-        if (i < texto.size() && texto[i] == '\n')
-            ++i;
+        i = trasFin(texto, i);
         ++linea;
     };
     while (i < texto.size()) {
         // Empty lines and comments, at the start of a record only.
-        std::size_t j = i;
-        while (j < texto.size() && (texto[j] == ' ' || texto[j] == '\t'))
-            ++j;
-        if (finDeLinea(j) || texto[j] == '#') {
-            while (!finDeLinea(i))
-                ++i;
+        if (saltada(texto, i)) {
+            i = finDeEstaLinea(texto, i);
             saltarFin();
             continue;
         }

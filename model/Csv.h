@@ -27,6 +27,10 @@ struct Registro
     std::vector<bool> entreComillas; // each cell's, as written
 };
 
+// The first line that partirCsv does not skip, without its line end: a
+// table's header ("" if there is none). Lines end as partirCsv ends them.
+std::string_view primeraLinea(std::string_view texto);
+
 // Splits the text into records, skipping empty lines and lines whose first
 // character other than a blank is '#'. False on quotes that never close,
 // with the line they open on.

@@ -10,6 +10,7 @@
 #include "Superficie.h"
 #include "TablaEstrellas.h"
 #include "TextoNumero.h"
+#include "Traduccion.h"
 
 #include <cmath>
 
@@ -31,7 +32,7 @@ std::int16_t NumEstrellas(const std::string &texto)
 
 std::string entradaLista(int k)
 {
-    return "Estrella " + textoEntero(k) + ':';
+    return formato(traducir("Campo", "Estrella %1:"), {textoEntero(k)});
 }
 
 namespace {

@@ -8,6 +8,10 @@
 #   web       building the engine into WebAssembly (Debian's emscripten) and
 #             the page (Node's npm)
 #   navegador testing the page in a real browser (Debian's Chromium)
+#   lector    recording a real screen reader (Orca, speaking through
+#             speech-dispatcher and espeak-ng into a silent audio driver)
+#   fuzz      the fuzzers: clang 14, its libFuzzer and sanitizers, llvm's
+#             symbolizer for their reports
 # As a user other than root it asks sudo, and only when something is missing.
 set -euo pipefail
 grupos=("${@:-programa}")
@@ -15,15 +19,19 @@ paquetes=()
 for g in "${grupos[@]}"; do
   case "$g" in
     programa) paquetes+=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libhwy-dev
-                         fonts-liberation qt6-translations-l10n) ;;
+                         fonts-liberation qt6-translations-l10n qt6-l10n-tools qt6-tools-dev) ;;
     pruebas) paquetes+=(xvfb xdotool x11-utils x11-apps libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev locales
-                        dbus dbus-daemon at-spi2-core python3 python3-pyatspi python3-numpy xclip) ;;
+                        dbus dbus-daemon at-spi2-core python3 python3-pyatspi python3-numpy xclip
+                        desktop-file-utils appstream) ;;
     paquete) paquetes+=(dpkg-dev fakeroot lintian desktop-file-utils appstream file man-db) ;;
     cruzado) paquetes+=(g++-aarch64-linux-gnu qemu-user-static libhwy-dev:arm64) ;;
     web) paquetes+=(emscripten libhwy-dev cmake make)
          # Node and npm as the machine has them, Debian's where it has none.
          command -v npm >/dev/null || paquetes+=(nodejs npm) ;;
     navegador) paquetes+=(chromium fonts-liberation) ;;
+    lector) paquetes+=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
+                       espeak-ng libao4 xvfb xdotool dbus-daemon at-spi2-core procps python3) ;;
+    fuzz) paquetes+=(clang libclang-rt-14-dev llvm-14 libhwy-dev cmake make pkg-config) ;;
     *) echo "instalar.sh: grupo desconocido «$g»" >&2; exit 2 ;;
   esac
 done

@@ -44,7 +44,12 @@ dpkg-deb -x "$deb" "$etapa"
 desktop-file-validate "$etapa/usr/share/applications/velmora.desktop"
 appstreamcli validate --no-net "$etapa/usr/share/metainfo/org.velmora.Velmora.metainfo.xml"
 MANWIDTH=80 man -l "$etapa/usr/share/man/man1/velmora.1.gz" | head -3
+MANWIDTH=80 man -l "$etapa/usr/share/man/en/man1/velmora.1.gz" | head -3
 "$etapa/usr/bin/velmora" --version
+# Each language the program speaks, built in.
+for idioma in es en pt_BR fr ca; do
+  "$etapa/usr/bin/velmora" --idioma "$idioma" --help | head -1
+done
 
 if [ "${1:-}" = "--instalar" ]; then
   como_root=()

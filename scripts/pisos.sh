@@ -53,10 +53,10 @@ for d in "${pisos[@]}"; do
   done
   printf '%5s  %-11s %6s %s\n' "${piso[$d]}" "$nombre" "$lineas" "$(echo "$usa" | tr ' ' '\n' | sort | tr '\n' ' ')"
 done
-# Small files, one concern each.
+# Small files, one concern each (the catalogues are data, not code).
 while read -r lineas f; do
   [ "$f" = total ] && continue
   if [ "$lineas" -gt 400 ]; then echo "over 400 lines: $f ($lineas)"; fallos=1; fi
-done < <(git ls-files '*.h' '*.cpp' '*.js' '*.ts' '*.py' '*.sh' | xargs wc -l)
+done < <(git ls-files '*.h' '*.cpp' '*.js' '*.ts' '*.py' '*.sh' ':!translations/' | xargs wc -l)
 if [ "$fallos" != 0 ]; then echo "the layout is broken"; exit 1; fi
 echo "no arrow runs back up"

@@ -109,11 +109,26 @@ void EspacioWidget::moverCursor(int dx, int dy, bool largo)
     update();
     if (!m_lectura)
         return;
+    mostrarLecturaCursor();
+    emit lecturaCursor(m_textoCursor);
+}
+
+void EspacioWidget::mostrarLecturaCursor()
+{
     const QPoint pixel(m_cursor.columna(), m_cursor.fila());
     const QPointF w = mundoEnPixel(pixel);
-    const QString texto = aQt(m_lectura(float(w.x()), float(w.y())));
-    QToolTip::showText(mapToGlobal(pixel + QPoint(8, 8)), texto, this, QRect());
-    emit lecturaCursor(texto);
+    m_textoCursor = aQt(m_lectura(float(w.x()), float(w.y())));
+    QToolTip::showText(mapToGlobal(pixel + QPoint(8, 8)), m_textoCursor, this, QRect());
+}
+
+void EspacioWidget::keyReleaseEvent(QKeyEvent *event)
+{
+    // The toolkit hides a tool tip when a key is let go: the cursor's
+    // readout stays in view while the cursor is on.
+    if (m_cursor.activo() && m_lectura && !event->isAutoRepeat())
+        QToolTip::showText(mapToGlobal(QPoint(m_cursor.columna(), m_cursor.fila()) + QPoint(8, 8)), m_textoCursor,
+                           this, QRect());
+    QWidget::keyReleaseEvent(event);
 }
 
 void EspacioWidget::keyPressEvent(QKeyEvent *event)

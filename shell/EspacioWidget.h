@@ -48,6 +48,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -56,9 +57,11 @@ private:
     static QPoint pixelDe(const QMouseEvent *event);
     void activarCursor(bool activo);
     void moverCursor(int dx, int dy, bool largo);
+    void mostrarLecturaCursor();
 
     Superficie &m_superficie;
     std::function<std::string(float, float)> m_lectura;
     bool m_marcaFoco = false; // shown once the keyboard brought or used the focus
     CursorTeclado m_cursor;
+    QString m_textoCursor; // its readout, as last told
 };

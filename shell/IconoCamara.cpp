@@ -5,6 +5,7 @@
 #include "Conversiones.h"
 #include "DibujoCamara.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -18,7 +19,7 @@ QImage IconoCamara::imagen()
 IconoCamara::IconoCamara(QWidget *parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::TabFocus); // a click leaves the focus where it was
-    setAccessibleName(QStringLiteral("Tomar Fotografía"));
+    setAccessibleName(QCoreApplication::translate("fmrInicial", "Tomar Fotografía"));
 }
 
 void IconoCamara::paintEvent(QPaintEvent *)

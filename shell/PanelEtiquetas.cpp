@@ -4,6 +4,8 @@
 #include "Conversiones.h"
 #include "Paleta.h"
 
+#include <QCoreApplication>
+
 void colorear(QWidget *w, const QColor &fondo, const QColor &texto)
 {
     QPalette p = w->palette();
@@ -23,5 +25,5 @@ void PanelEtiquetas::fijarColorFondo(int indice, Color color)
     QLabel *l = m_etiquetas.at(std::size_t(indice));
     colorear(l, QColor::fromRgb(color), l->palette().color(QPalette::WindowText));
     // The colour in words too, for a screen reader.
-    l->setAccessibleDescription(QStringLiteral("Color de la estrella: ") + aQt(nombreColor(color)));
+    l->setAccessibleDescription(QCoreApplication::translate("fmrInicial", "Color de la estrella: %1").arg(aQt(nombreColor(color))));
 }

@@ -2,6 +2,7 @@
 #include "VentanaAyuda.h"
 
 #include "ManAHtml.h"
+#include "TraduccionesQt.h"
 
 #include <QFile>
 #include <QTextBrowser>
@@ -9,10 +10,11 @@
 
 namespace {
 
-// The manual, built in from data/velmora.1.
+// The manual, built in from data/velmora.1 (Spanish) and data/velmora.en.1
+// (English, for every other language the program speaks).
 QString manualEnHtml()
 {
-    QFile man(QStringLiteral(":/velmora.1"));
+    QFile man(idiomaCargado() == "es" ? QStringLiteral(":/velmora.1") : QStringLiteral(":/velmora.en.1"));
     if (!man.open(QIODevice::ReadOnly))
         return {};
     return QString::fromStdString(htmlDeMan(man.readAll().toStdString()));
@@ -22,13 +24,13 @@ QString manualEnHtml()
 
 VentanaAyuda::VentanaAyuda(QWidget *parent) : QDialog(parent), m_texto(new QTextBrowser(this))
 {
-    setWindowTitle(QStringLiteral("Ayuda de Velmora 2"));
+    setWindowTitle(tr("Ayuda de Velmora 2"));
     setModal(false);
     resize(640, 560);
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(m_texto);
-    m_texto->setAccessibleName(QStringLiteral("Ayuda"));
+    m_texto->setAccessibleName(tr("Ayuda"));
     m_texto->setOpenExternalLinks(false);
     componer();
 }
@@ -41,12 +43,12 @@ void VentanaAyuda::fijarCampoActual(const QString &texto)
 
 void VentanaAyuda::componer()
 {
-    m_texto->setHtml(QStringLiteral("<p><b>Campo actual:</b> %1</p>").arg(m_campoActual.toHtmlEscaped()) +
-                     manualEnHtml() +
-                     QStringLiteral("<h2><a name=\"version\"></a>VERSIÓN Y LICENCIA</h2>"
-                                    "<p>Velmora " VELMORA_VERSION ". Programa libre: se puede usar, estudiar, "
-                                    "compartir y modificar según la Licencia Pública General de GNU, versión 3 o "
-                                    "posterior. Se distribuye sin ninguna garantía.</p>"));
+    m_texto->setHtml(tr("<p><b>Campo actual:</b> %1</p>").arg(m_campoActual.toHtmlEscaped()) + manualEnHtml() +
+                     tr("<h2><a name=\"version\"></a>VERSIÓN Y LICENCIA</h2>"
+                        "<p>Velmora %1. Programa libre: se puede usar, estudiar, compartir y modificar según la "
+                        "Licencia Pública General de GNU, versión 3 o posterior. Se distribuye sin ninguna "
+                        "garantía.</p>")
+                         .arg(QStringLiteral(VELMORA_VERSION)));
 }
 
 void VentanaAyuda::irAVersion()

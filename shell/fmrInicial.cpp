@@ -17,6 +17,7 @@
 #include "ListaEstrellasWidget.h"
 #include "MapaGravitatorio.h"
 #include "MensajeError.h"
+#include "MotivoError.h"
 #include "Palabras.h"
 #include "PanelEtiquetas.h"
 #include "PantallaProgreso.h"
@@ -31,11 +32,13 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <new>
 #include <utility>
 
-const QString fmrInicial::kAviso = QStringLiteral(
+const char *const fmrInicial::kAviso = QT_TRANSLATE_NOOP(
+    "fmrInicial",
     "Si usas \"Dibujar Campos\" o \"Mapa Gravitatorio con mas de 100 Estrellas tardará en ejecutar "
     "los cálculos, hazlo solo si tienes una buena máquina o mucha paciencia");
 const QString fmrInicial::kNombreFoto = QStringLiteral("Img.bmp");
@@ -91,12 +94,12 @@ void fmrInicial::ejecutar(F &&trabajo)
     } catch (const ErrorEjecucion &e) {
         error = aQt(mensajeError(e.tipo()));
     } catch (const std::bad_alloc &) {
-        error = QStringLiteral("memoria insuficiente");
+        error = aQt(motivoError(ENOMEM));
     }
     if (!error.isEmpty()) {
         // A run stopped half-way leaves the bar at rest, as a finished one.
         m_progreso->fijarValor(0);
-        avisar(QStringLiteral("Error en tiempo de ejecución: ") + error);
+        avisar(tr("Error en tiempo de ejecución: %1").arg(error));
     }
     // Whatever happened, what was drawn is shown and the display is at rest,
     // all in one screen update.
@@ -216,14 +219,14 @@ void fmrInicial::Picture1_Click()
         // The plain relative name: the working folder's own name, whatever
         // its encoding, never has to be read.
         if (!m_superficie.guardarBmp(kNombreFoto.toStdString(), &error)) {
-            avisar(QStringLiteral("No se pudo guardar la fotografía \"%1\": %2").arg(kNombreFoto, aQt(error)));
+            avisar(tr("No se pudo guardar la fotografía \"%1\": %2").arg(kNombreFoto, aQt(error)));
             return;
         }
         // Where it went, for one who cannot look: the full path if the
         // working folder can still be named.
         std::error_code ec;
         const std::filesystem::path donde = std::filesystem::absolute(kNombreFoto.toStdString(), ec);
-        anunciarAlTerminar(Palabras::guardado("Fotografía guardada", ec ? kNombreFoto.toStdString() : donde.string()));
+        anunciarAlTerminar(Palabras::guardado(Palabras::Guardado::Fotografia, ec ? kNombreFoto.toStdString() : donde.string()));
     });
 }
 

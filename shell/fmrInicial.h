@@ -121,7 +121,7 @@ public:
     // Tests replace the message box; by default it is shown without blocking.
     void fijarAvisador(std::function<void(const QString &)> f) { m_avisador = std::move(f); }
 
-    static const QString kAviso;        // the warning's text
+    static const char *const kAviso;    // the warning's text, as written (tr() gives it in the user's language)
     static const QString kNombreFoto;   // "Img.bmp"
 
 protected:

@@ -59,8 +59,8 @@ QString fmrInicial::preguntarArchivo(Dialogo tipo, const QString &titulo, const 
 
 void fmrInicial::abrirTabla()
 {
-    const QString ruta = preguntarArchivo(Dialogo::Abrir, QStringLiteral("Abrir una tabla de estrellas"), QString(),
-                                          QStringLiteral("Tablas de estrellas (*.csv *.txt)"));
+    const QString ruta = preguntarArchivo(Dialogo::Abrir, tr("Abrir una tabla de estrellas"), QString(),
+                                          tr("Tablas de estrellas (*.csv *.txt)"));
     if (ruta.isEmpty())
         return;
     std::string bytes;
@@ -70,7 +70,7 @@ void fmrInicial::abrirTabla()
     if (codigo != 0 || !leerTabla(bytes, datos, e)) {
         // One message; the field on show stays.
         const QString motivo = codigo != 0 ? aQt(motivoError(codigo, true)) : aQt(textoErrorTabla(e));
-        avisar(QStringLiteral("No se pudo abrir la tabla «%1»: %2").arg(nombreVisible(ruta), motivo));
+        avisar(tr("No se pudo abrir la tabla «%1»: %2").arg(nombreVisible(ruta), motivo));
         return;
     }
     // As --tabla: the selector shows the table's count, and the warning
@@ -86,22 +86,22 @@ void fmrInicial::abrirTabla()
 
 void fmrInicial::guardarTabla()
 {
-    const QString ruta = preguntarArchivo(Dialogo::Guardar, QStringLiteral("Guardar el campo como tabla"),
-                                          QStringLiteral("campo.csv"), QStringLiteral("Tablas de estrellas (*.csv)"));
+    const QString ruta = preguntarArchivo(Dialogo::Guardar, tr("Guardar el campo como tabla"),
+                                          QStringLiteral("campo.csv"), tr("Tablas de estrellas (*.csv)"));
     if (ruta.isEmpty())
         return;
     const int codigo =
         escribirArchivoSeguro(QFile::encodeName(ruta).toStdString(), escribirTabla(estrellas, m_semilla));
     if (codigo != 0)
-        avisar(QStringLiteral("No se pudo guardar la tabla «%1»: %2").arg(nombreVisible(ruta), aQt(motivoError(codigo))));
+        avisar(tr("No se pudo guardar la tabla «%1»: %2").arg(nombreVisible(ruta), aQt(motivoError(codigo))));
     else
-        anunciador->anunciar(aQt(Palabras::guardado("Tabla guardada", ruta.toStdString())));
+        anunciador->anunciar(aQt(Palabras::guardado(Palabras::Guardado::Tabla, ruta.toStdString())));
 }
 
 void fmrInicial::guardarDibujo()
 {
-    QString ruta = preguntarArchivo(Dialogo::Guardar, QStringLiteral("Guardar el dibujo"), QStringLiteral("dibujo.png"),
-                                    QStringLiteral("Dibujos (*.png *.bmp)"));
+    QString ruta = preguntarArchivo(Dialogo::Guardar, tr("Guardar el dibujo"), QStringLiteral("dibujo.png"),
+                                    tr("Dibujos (*.png *.bmp)"));
     if (ruta.isEmpty())
         return;
     const QString ext = QFileInfo(ruta).suffix().toLower();
@@ -122,9 +122,9 @@ void fmrInicial::guardarDibujo()
     }
     const int codigo = escribirArchivoSeguro(QFile::encodeName(ruta).toStdString(), datos);
     if (codigo != 0)
-        avisar(QStringLiteral("No se pudo guardar el dibujo «%1»: %2").arg(nombreVisible(ruta), aQt(motivoError(codigo))));
+        avisar(tr("No se pudo guardar el dibujo «%1»: %2").arg(nombreVisible(ruta), aQt(motivoError(codigo))));
     else
-        anunciador->anunciar(aQt(Palabras::guardado("Dibujo guardado", ruta.toStdString())));
+        anunciador->anunciar(aQt(Palabras::guardado(Palabras::Guardado::Dibujo, ruta.toStdString())));
 }
 
 void fmrInicial::copiarDibujo()
@@ -137,13 +137,13 @@ void fmrInicial::copiarDibujo()
 QString fmrInicial::campoActual() const
 {
     const int n = estrellas.cuenta();
-    const QString cuantas = n == 1 ? QStringLiteral("1 estrella") : QStringLiteral("%1 estrellas").arg(n);
+    const QString cuantas = n == 1 ? tr("1 estrella") : tr("%1 estrellas").arg(n);
     if (m_semilla)
-        return QStringLiteral("%1 de la semilla %2 (velmora --semilla %2 --estrellas %3 lo vuelve a hacer)")
+        return tr("%1 de la semilla %2 (velmora --semilla %2 --estrellas %3 lo vuelve a hacer)")
             .arg(cuantas)
             .arg(*m_semilla)
             .arg(n);
-    return QStringLiteral("%1 de la tabla «%2»").arg(cuantas, aQt(m_nombreTabla));
+    return tr("%1 de la tabla «%2»").arg(cuantas, aQt(m_nombreTabla));
 }
 
 void fmrInicial::mostrarAyuda()

@@ -69,15 +69,15 @@ void fmrInicial::crearControles()
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 
-    cmdMapa = new BotonComando(QStringLiteral("Mapa Gravitatorio"), this);
-    cmdMapa->setToolTip(QStringLiteral("Muestra la intensidad de las cuencas gravitorias"));
+    cmdMapa = new BotonComando(tr("Mapa Gravitatorio"), this);
+    cmdMapa->setToolTip(tr("Muestra la intensidad de las cuencas gravitorias"));
 
     Picture1 = new IconoCamara(this);
-    Picture1->setToolTip(QStringLiteral("Tomar Fotografía"));
+    Picture1->setToolTip(tr("Tomar Fotografía"));
     colorear(Picture1, ColoresSistema::menu, ColoresSistema::textoVentana);
 
-    cmdcampos = new BotonComando(QStringLiteral("Dibujar Campos"), this);
-    cmdcampos->setToolTip(QStringLiteral("Dibuja los campos gravitatorios de los cuerpos"));
+    cmdcampos = new BotonComando(tr("Dibujar Campos"), this);
+    cmdcampos->setToolTip(tr("Dibuja los campos gravitatorios de los cuerpos"));
 
     Combo1 = new SelectorCuenta(this);
     for (const Cuenta &c : kCuentas)
@@ -87,39 +87,43 @@ void fmrInicial::crearControles()
     lstaestellas = new ListaEstrellasWidget(this);
     colorearCaja(lstaestellas, QColor(255, 224, 192), ColoresSistema::textoVentana);
 
-    cmdMasiva = new BotonComando(QStringLiteral("Busc.-Masiva"), this);
-    cmdMasiva->setToolTip(QStringLiteral("Busca la Estrella más masiva"));
+    cmdMasiva = new BotonComando(tr("Busc.-Masiva"), this);
+    cmdMasiva->setToolTip(tr("Busca la Estrella más masiva"));
 
     Espacio = new EspacioWidget(m_superficie, this);
 
-    lblPizarra = etiqueta(kAviso, this);
+    lblPizarra = etiqueta(tr(kAviso), this);
     lblPizarra->setFrameStyle(QFrame::Box | QFrame::Plain);
     colorear(lblPizarra, QColor(0, 64, 0), ColoresSistema::resalte3D);
     lblPizarra->hide();
 
     // The data labels, in index order; "Posición X:" and "Nº:" carry accents.
-    const char *const textosDatos[6] = {"Posición X:", "Y :", "Masa", "Color :", "Velocidad :", "Nº:"};
+    const char *const textosDatos[6] = {
+        QT_TRANSLATE_NOOP("fmrInicial", "Posición X:"), QT_TRANSLATE_NOOP("fmrInicial", "Y :"),
+        QT_TRANSLATE_NOOP("fmrInicial", "Masa"),        QT_TRANSLATE_NOOP("fmrInicial", "Color :"),
+        QT_TRANSLATE_NOOP("fmrInicial", "Velocidad :"), QT_TRANSLATE_NOOP("fmrInicial", "Nº:"),
+    };
     auto dato = [&](int i) {
-        QLabel *l = etiqueta(QString::fromUtf8(textosDatos[i]), this);
+        QLabel *l = etiqueta(tr(textosDatos[i]), this);
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         l->setFont(fuenteSansSerif(true, true));
         colorear(l, QColor(255, 192, 128), ColoresSistema::textoVentana);
         lbldatos[std::size_t(i)] = l;
     };
     dato(5);
-    Label2 = etiqueta(QStringLiteral("Nº Estrellas"), this);
+    Label2 = etiqueta(tr("Nº Estrellas"), this);
     Label2->setFont(fuenteSansSerif(false, false, true));
     QPalette p2 = Label2->palette();
     p2.setColor(QPalette::WindowText, ColoresSistema::fondoSeleccionado);
     Label2->setPalette(p2);
     for (int i : {4, 3, 2, 1})
         dato(i);
-    Label1 = etiqueta(QStringLiteral("Seleccionar Estrella"), this);
+    Label1 = etiqueta(tr("Seleccionar Estrella"), this);
     QPalette p1 = Label1->palette();
     p1.setColor(QPalette::WindowText, ColoresSistema::textoVentana);
     Label1->setPalette(p1);
     dato(0);
-    lbldatos[2]->setToolTip(QStringLiteral("\"Masa de Sol \" ~=  1.99E+30"));
+    lbldatos[2]->setToolTip(tr("\"Masa de Sol \" ~=  1.99E+30"));
 
     // The layout table: place in twips and tab index of every control.
     const Colocacion colocaciones[] = {
@@ -158,17 +162,17 @@ void fmrInicial::crearControles()
     for (QLabel *l : lbldatos)
         datos = datos.united(l->geometry());
     grupoDatos->setGeometry(datos);
-    grupoDatos->setAccessibleName(QStringLiteral("Datos de la estrella"));
+    grupoDatos->setAccessibleName(tr("Datos de la estrella"));
     setTabOrder(lstaestellas, grupoDatos);
     anunciador = new Anunciador(this);
 
     // What a screen reader says of the controls whose look says it.
-    lstaestellas->setAccessibleName(QStringLiteral("Seleccionar Estrella"));
+    lstaestellas->setAccessibleName(tr("Seleccionar Estrella"));
     Label2->setBuddy(Combo1);
-    Combo1->setAccessibleName(QStringLiteral("Nº Estrellas"));
-    ProgressBar1->setAccessibleName(QStringLiteral("Progreso del cálculo"));
-    txttanto->setAccessibleName(QStringLiteral("Porcentaje realizado"));
-    Espacio->setAccessibleName(QStringLiteral("Espacio"));
+    Combo1->setAccessibleName(tr("Nº Estrellas"));
+    ProgressBar1->setAccessibleName(tr("Progreso del cálculo"));
+    txttanto->setAccessibleName(tr("Porcentaje realizado"));
+    Espacio->setAccessibleName(tr("Espacio"));
     Espacio->fijarLectura([this](float x, float y) { return textoLectura(estrellas, x, y); });
 
     // The events the program handles; no other.

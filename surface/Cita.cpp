@@ -59,13 +59,20 @@ std::string limpio(std::string_view valor, std::size_t maximo)
         }
         const std::size_t n = secuencia(valor);
         const unsigned char c = static_cast<unsigned char>(valor[0]);
-        // C0 and C1 controls, DEL, and what is not UTF-8 become escapes.
+        // C0 and C1 controls, DEL, the line and paragraph separators (a
+        // message box breaks the line there) and what is not UTF-8 become
+        // escapes.
         const bool c1 = n == 2 && c == 0xC2 && static_cast<unsigned char>(valor[1]) < 0xA0;
-        if (n == 0 || c < 0x20 || c == 0x7F || c1) {
+        const bool separador = n == 3 && c == 0xE2 && static_cast<unsigned char>(valor[1]) == 0x80 &&
+                               (static_cast<unsigned char>(valor[2]) | 1) == 0xA9;
+        if (n == 0 || c < 0x20 || c == 0x7F || c1 || separador) {
             if (c1) {
                 s += "\\u00"; // a C1 control, by its code point
                 hex(s, static_cast<unsigned char>(valor[1]));
                 valor.remove_prefix(2);
+            } else if (separador) {
+                s += static_cast<unsigned char>(valor[2]) == 0xA8 ? "\\u2028" : "\\u2029";
+                valor.remove_prefix(3);
             } else {
                 escape(s, c);
                 valor.remove_prefix(1);

@@ -1,21 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MensajeError.h"
 
+#include "Traduccion.h"
+
 std::string mensajeError(ErrorEjecucion::Tipo tipo)
 {
     switch (tipo) {
     case ErrorEjecucion::Desbordamiento:
-        return "Desbordamiento";
+        return traducir("Errores", "Desbordamiento");
     case ErrorEjecucion::DivisionPorCero:
-        return "División por cero";
+        return traducir("Errores", "División por cero");
     case ErrorEjecucion::OperacionNoValida:
-        return "Operación de coma flotante no válida";
+        return traducir("Errores", "Operación de coma flotante no válida");
     case ErrorEjecucion::SubindiceFueraDeIntervalo:
-        return "Subíndice fuera del intervalo";
+        return traducir("Errores", "Subíndice fuera del intervalo");
     case ErrorEjecucion::LlamadaNoValida:
-        return "Llamada a procedimiento o argumento no válido";
+        return traducir("Errores", "Llamada a procedimiento o argumento no válido");
     case ErrorEjecucion::HiloNoIniciado:
-        return "No se pudo iniciar un hilo de cálculo";
+        return traducir("Errores", "No se pudo iniciar un hilo de cálculo");
     }
-    return "Error desconocido";
+    return traducir("Errores", "Error desconocido");
 }

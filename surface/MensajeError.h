@@ -5,5 +5,6 @@
 
 #include <string>
 
-// What the user reads for a run-time error of the given kind, in Spanish.
+// What the user reads for a run-time error of the given kind, in the
+// user's language (Spanish as written).
 std::string mensajeError(ErrorEjecucion::Tipo tipo);

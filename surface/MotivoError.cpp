@@ -1,70 +1,72 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MotivoError.h"
 
+#include "Traduccion.h"
+
 #include <cerrno>
 
 std::string motivoError(int codigo, bool leyendo)
 {
     if (leyendo && codigo == ENOENT)
-        return "el fichero no existe";
+        return traducir("Motivos", "el fichero no existe");
     if (leyendo && (codigo == EACCES || codigo == EPERM))
-        return "no hay permiso para leer el fichero";
+        return traducir("Motivos", "no hay permiso para leer el fichero");
     switch (codigo) {
     case kEsTuberia:
-        return "es una tubería con nombre, no un fichero normal";
+        return traducir("Motivos", "es una tubería con nombre, no un fichero normal");
     case kEsDispositivo:
-        return "es un dispositivo, no un fichero normal";
+        return traducir("Motivos", "es un dispositivo, no un fichero normal");
     case kEsSocket:
-        return "es un socket, no un fichero normal";
+        return traducir("Motivos", "es un socket, no un fichero normal");
     case kTuberiaSinLector:
-        return "es una tubería con nombre y nadie lee de ella";
+        return traducir("Motivos", "es una tubería con nombre y nadie lee de ella");
     case kDemasiadoGrande:
-        return "el fichero es demasiado grande";
+        return traducir("Motivos", "el fichero es demasiado grande");
     case EACCES:
     case EPERM:
-        return "no hay permiso para escribir en la carpeta o en el archivo";
+        return traducir("Motivos", "no hay permiso para escribir en la carpeta o en el archivo");
     case EROFS:
-        return "la carpeta está en un medio de solo lectura";
+        return traducir("Motivos", "la carpeta está en un medio de solo lectura");
     case EISDIR:
-        return "hay una carpeta con ese nombre";
+        return traducir("Motivos", "hay una carpeta con ese nombre");
     case ENOSPC:
     case EDQUOT:
-        return "el disco está lleno";
+        return traducir("Motivos", "el disco está lleno");
     case ENOENT:
-        return "la carpeta no existe o ha sido borrada";
+        return traducir("Motivos", "la carpeta no existe o ha sido borrada");
     case ENOTDIR:
-        return "una parte del camino no es una carpeta";
+        return traducir("Motivos", "una parte del camino no es una carpeta");
     case ELOOP:
-        return "hay demasiados niveles de enlaces simbólicos";
+        return traducir("Motivos", "hay demasiados niveles de enlaces simbólicos");
     case ENAMETOOLONG:
-        return "el nombre del fichero es demasiado largo";
+        return traducir("Motivos", "el nombre del fichero es demasiado largo");
     case EFBIG:
-        return "el fichero pasa del tamaño que admite el sistema";
+        return traducir("Motivos", "el fichero pasa del tamaño que admite el sistema");
     case EIO:
-        return "error de entrada o salida en el dispositivo";
+        return traducir("Motivos", "error de entrada o salida en el dispositivo");
     case ENXIO:
     case ENODEV:
-        return "el dispositivo no existe o no está disponible";
+        return traducir("Motivos", "el dispositivo no existe o no está disponible");
     case EPIPE:
-        return "nadie lee ya de la tubería";
+        return traducir("Motivos", "nadie lee ya de la tubería");
     case EBUSY:
     case ETXTBSY:
-        return "el fichero está ocupado";
+        return traducir("Motivos", "el fichero está ocupado");
     case EMFILE:
     case ENFILE:
-        return "hay demasiados ficheros abiertos";
+        return traducir("Motivos", "hay demasiados ficheros abiertos");
     case ENOMEM:
-        return "memoria insuficiente";
+        return traducir("Motivos", "memoria insuficiente");
     case EINVAL:
-        return "el sistema no admite esa operación en ese fichero";
+        return traducir("Motivos", "el sistema no admite esa operación en ese fichero");
     case EAGAIN:
-        return "el fichero no admite más datos por ahora";
+        return traducir("Motivos", "el fichero no admite más datos por ahora");
     case EBADF:
-        return "la salida no está abierta";
+        return traducir("Motivos", "la salida no está abierta");
     case EXDEV:
-        return "el fichero está en otro sistema de ficheros";
+        return traducir("Motivos", "el fichero está en otro sistema de ficheros");
     default:
         break;
     }
-    return "error del sistema número " + std::to_string(codigo);
+    return formato(traducir("Motivos", "error del sistema número %1"), {std::to_string(codigo)});
 }

@@ -2,6 +2,7 @@
 #include "Paleta.h"
 
 #include "ErrorEjecucion.h"
+#include "Traduccion.h"
 
 #include <algorithm>
 
@@ -29,11 +30,17 @@ Color ColorRgb(int r, int g, int b)
 std::string nombreColor(Color color)
 {
     static const char *const kNombres[16] = {
-        "negro", "azul marino", "verde oscuro", "verde azulado", "granate", "púrpura", "oliva", "gris claro",
-        "gris", "azul", "verde lima", "cian", "rojo", "fucsia", "amarillo", "blanco",
+        PARA_TRADUCIR("Colores", "negro"),       PARA_TRADUCIR("Colores", "azul marino"),
+        PARA_TRADUCIR("Colores", "verde oscuro"), PARA_TRADUCIR("Colores", "verde azulado"),
+        PARA_TRADUCIR("Colores", "granate"),     PARA_TRADUCIR("Colores", "púrpura"),
+        PARA_TRADUCIR("Colores", "oliva"),       PARA_TRADUCIR("Colores", "gris claro"),
+        PARA_TRADUCIR("Colores", "gris"),        PARA_TRADUCIR("Colores", "azul"),
+        PARA_TRADUCIR("Colores", "verde lima"),  PARA_TRADUCIR("Colores", "cian"),
+        PARA_TRADUCIR("Colores", "rojo"),        PARA_TRADUCIR("Colores", "fucsia"),
+        PARA_TRADUCIR("Colores", "amarillo"),    PARA_TRADUCIR("Colores", "blanco"),
     };
     for (int n = 0; n < 16; ++n)
         if ((kPaleta[n] & 0xffffff) == (color & 0xffffff))
-            return kNombres[n];
+            return traducir("Colores", kNombres[n]);
     return {};
 }

@@ -13,6 +13,7 @@ Color ColorPaleta(int n);
 // negative part.
 Color ColorRgb(int r, int g, int b);
 
-// The Spanish name of a palette colour ("rojo", "azul marino", ...), for
-// those who cannot see it; empty for a colour outside the palette.
+// The name of a palette colour ("rojo", "azul marino", ...) in the user's
+// language, for those who cannot see it; empty for a colour outside the
+// palette.
 std::string nombreColor(Color color);

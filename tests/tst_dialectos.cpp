@@ -58,6 +58,15 @@ private slots:
             << QByteArray("# exportada a mano\n POSICIÓN X ;POSICIÓN Y; MASA ;COLOR;VELOCIDAD;;\n"
                           "-1250;413;8,53e30;10;25000;;\n;;;;;;\n3128;-2528;1,99e30;+0;0;;\n"
                           "0;2000;1,98999e32;15;49999\n;;;;\n");
+        // The header alone says the separator: lines that end in a lone CR,
+        // a comment before it with other separators, a quoted cell that
+        // holds one.
+        QTest::addRow("hoja antigua de Mac: CR, un comentario con punto y coma")
+            << QByteArray("# exportada; a mano\rposicionX,posicionY,masa,color,velocidad\r-1250,413,8.53E+30,10,25000\r"
+                          "3128,-2528,1.99E+30,0,0\r0,2000,1.98999E+32,15,49999\r");
+        QTest::addRow("punto y coma, una celda entre comillas que acaba en coma")
+            << QByteArray("posicionX;posicionY;masa;color;velocidad\n-1250;413;8,53E+30;10;\"25000,\"\n"
+                          "3128;-2528;1,99E+30;0;0\n0;2000;1,98999E+32;15;49999\n");
         QTest::addRow("comillas dobladas en un comentario y cifras enteras")
             << QByteArray("# un \"comentario\" con ; y ,\nposicionX,posicionY,masa,color,velocidad\n"
                           "\"-1250\",\"413\",\"8530000000000000000000000000000\",10,25000\n"
@@ -93,6 +102,13 @@ private slots:
         QVERIFY(textoErrorTabla(error).find("columna «posicionX»") != std::string::npos);
         QVERIFY(!leerTabla("posicionX;posicionY;masa;color\n1.2,5;0;1e31;1\n", e, error));
         QVERIFY(textoErrorTabla(error).find("«1.2,5» no es un número") != std::string::npos);
+        // A grouping has one to three digits before its first dot: ".500" is
+        // half a unit, not 500.
+        for (const char *x : {".500", "-.500", "+.500"}) {
+            QVERIFY(!leerTabla(std::string("posicionX;posicionY;masa;color\n") + x + ";0;1e31;1\n", e, error));
+            QVERIFY2(textoErrorTabla(error).find(std::string("de -3128 a 3128 y hay «") + x + "»") != std::string::npos,
+                     textoErrorTabla(error).c_str());
+        }
     }
 };
 

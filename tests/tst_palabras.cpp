@@ -51,9 +51,9 @@ private slots:
         QTest::addRow("seis cifras") << 0.123456789 << "0,123457";
         QTest::addRow("sin ceros finales") << 2.5000001 << "2,5";
         QTest::addRow("grande sin potencia") << 9999999.0 << "9999999";
-        QTest::addRow("potencia") << 8.53e30 << "8,53 × 10³⁰";
-        QTest::addRow("potencia redonda") << 1e7 << "1 × 10⁷";
-        QTest::addRow("potencia negativa") << -4.2e-5 << "−4,2 × 10⁻⁵";
+        QTest::addRow("potencia") << 8.53e30 << "8,53 × 10 elevado a 30";
+        QTest::addRow("potencia redonda") << 1e7 << "1 × 10 elevado a 7";
+        QTest::addRow("potencia negativa") << -4.2e-5 << "−4,2 × 10 elevado a −5";
         QTest::addRow("infinito") << std::numeric_limits<double>::infinity() << "infinito";
         QTest::addRow("sin valor") << std::numeric_limits<double>::quiet_NaN() << "sin valor";
     }
@@ -75,11 +75,11 @@ private slots:
         QTest::addColumn<int>("color");
         QTest::addColumn<QString>("dicho");
         QTest::addRow("de ejemplo") << 413.0 << -1250.0 << 8.53e30 << 12
-                                    << "Estrella 3: x 413, y −1250, masa 8,53 × 10³⁰ kg (4,3 soles), color rojo";
-        QTest::addRow("un sol") << 0.0 << 0.0 << 1.99e30 << 14 << "Estrella 3: x 0, y 0, masa 1,99 × 10³⁰ kg (1 sol), color amarillo";
+                                    << "Estrella 3: x 413, y −1250, masa 8,53 × 10 elevado a 30 kg (4,3 soles), color rojo";
+        QTest::addRow("un sol") << 0.0 << 0.0 << 1.99e30 << 14 << "Estrella 3: x 0, y 0, masa 1,99 × 10 elevado a 30 kg (1 sol), color amarillo";
         QTest::addRow("menos de uno") << -7.0 << 2.5 << 4.975e29 << 1
-                                      << "Estrella 3: x −7, y 2,5, masa 4,98 × 10²⁹ kg (0,25 soles), color azul marino";
-        QTest::addRow("muchos") << 1.0 << 1.0 << 1.5e32 << 0 << "Estrella 3: x 1, y 1, masa 1,5 × 10³² kg (75 soles), color negro";
+                                      << "Estrella 3: x −7, y 2,5, masa 4,98 × 10 elevado a 29 kg (0,25 soles), color azul marino";
+        QTest::addRow("muchos") << 1.0 << 1.0 << 1.5e32 << 0 << "Estrella 3: x 1, y 1, masa 1,5 × 10 elevado a 32 kg (75 soles), color negro";
     }
 
     void estrellas()

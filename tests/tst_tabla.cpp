@@ -105,6 +105,9 @@ private slots:
                                                      "decimales van con punto)";
         QTest::addRow("texto") << cab + "# bien\n0,0,mucho,1\n" << 3
                                << "línea 3, columna «masa»: «mucho» no es un número";
+        // A message box breaks the line at U+2028 as at a line feed.
+        QTest::addRow("separador de línea") << cab + "0,0,1\u20282e31,3\n" << 2
+                                            << "«1\\u20282e31» no es un número";
         QTest::addRow("infinito") << cab + "0,0,inf,1\n" << 2 << "no es un número";
         QTest::addRow("faltan") << QByteArray("posicionX;posicionY;masa;color\n0;0;1e31\n") << 2
                                 << "se esperaban 4 valores separados por «;» y hay 3";
@@ -127,6 +130,7 @@ private slots:
         const QString dicho = QString::fromStdString(textoErrorTabla(error));
         QVERIFY2(dicho.contains(motivo), qPrintable(dicho));
         QCOMPARE(dicho.count(QLatin1Char('\n')), 0);
+        QCOMPARE(dicho.count(QChar::LineSeparator) + dicho.count(QChar::ParagraphSeparator), 0);
         QVERIFY(leidas.empty());
     }
 };

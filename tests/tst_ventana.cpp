@@ -130,9 +130,10 @@ private slots:
         QCOMPARE(v->Picture1->toolTip(), QStringLiteral("Tomar Fotografía"));
         QCOMPARE(v->lbldatos[2]->toolTip(), QStringLiteral("\"Masa de Sol \" ~=  1.99E+30"));
         QCOMPARE(v->lbldatos[2]->toolTip().size(), 27);
-        QCOMPARE(fmrInicial::kAviso.size(), 161);
-        QCOMPARE(fmrInicial::kAviso.count(QLatin1Char('"')), 3);
-        QCOMPARE(v->lblPizarra->text(), fmrInicial::kAviso);
+        const QString aviso = QString::fromUtf8(fmrInicial::kAviso);
+        QCOMPARE(aviso.size(), 161);
+        QCOMPARE(aviso.count(QLatin1Char('"')), 3);
+        QCOMPARE(v->lblPizarra->text(), aviso);
         QVERIFY(v->lblPizarra->isHidden());
         QVERIFY(v->txttanto->text().isEmpty());
         QCOMPARE(v->ProgressBar1->value(), 0);

@@ -5,7 +5,7 @@
 # the jobs).
 xvfb_listo="$(mktemp -u)"
 mkfifo "$xvfb_listo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$xvfb_listo" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$xvfb_listo" >/dev/null 2>&1 &
 read -r xvfb_numero < "$xvfb_listo"
 rm -f "$xvfb_listo"
 export DISPLAY=":$xvfb_numero"

@@ -4,6 +4,7 @@
 // counted from the drawing's top-left corner.
 #include "Palabras.h"
 #include "Sesion.h"
+#include "Traduccion.h"
 
 #include "Bmp.h"
 #include "Cuentas.h"
@@ -15,6 +16,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -57,6 +60,19 @@ void pintar()
 } // namespace
 
 extern "C" {
+
+// The engine's words in the page's language: one entry of the program's
+// catalogue (context, Spanish text, translation), before velmora_iniciar.
+EMSCRIPTEN_KEEPALIVE void velmora_traduccion(const char *contexto, const char *texto, const char *traduccion)
+{
+    static std::unordered_map<std::string, std::string> tabla;
+    if (tabla.empty())
+        fijarTraductor([](const char *c, const char *t) {
+            const auto i = tabla.find(std::string(c) + '\x04' + t);
+            return i == tabla.end() ? std::string() : i->second;
+        });
+    tabla[std::string(contexto) + '\x04' + texto] = traduccion;
+}
 
 EMSCRIPTEN_KEEPALIVE void velmora_iniciar()
 {

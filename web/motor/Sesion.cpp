@@ -9,8 +9,11 @@
 #include "Lectura.h"
 #include "MapaGravitatorio.h"
 #include "MensajeError.h"
+#include "MotivoError.h"
 #include "Palabras.h"
+#include "Traduccion.h"
 
+#include <cerrno>
 #include <new>
 
 namespace {
@@ -54,7 +57,10 @@ void ProgresoPagina::quizaPintar()
 
 Sesion::Sesion()
 {
-    m_captions = {"Posición X:", "Y :", "Masa", "Color :", "Velocidad :", "Nº:"};
+    // The labels' first texts, as the window's (the same catalogue entries).
+    m_captions = {traducir("fmrInicial", "Posición X:"), traducir("fmrInicial", "Y :"),
+                  traducir("fmrInicial", "Masa"),        traducir("fmrInicial", "Color :"),
+                  traducir("fmrInicial", "Velocidad :"), traducir("fmrInicial", "Nº:")};
 }
 
 template <typename F>
@@ -68,12 +74,12 @@ bool Sesion::ejecutar(F &&trabajo)
     } catch (const ErrorEjecucion &e) {
         error = mensajeError(e.tipo());
     } catch (const std::bad_alloc &) {
-        error = "memoria insuficiente";
+        error = motivoError(ENOMEM);
     }
     if (!error.empty()) {
         // A run stopped half-way leaves the bar at rest, as a finished one.
         m_progreso.fijarValor(0);
-        m_mensaje = "Error en tiempo de ejecución: " + error;
+        m_mensaje = formato(traducir("fmrInicial", "Error en tiempo de ejecución: %1"), {error});
         m_anuncio.clear();
     }
     return error.empty();
@@ -105,7 +111,8 @@ bool Sesion::campoDeTabla(std::string_view texto, const std::string &nombre, std
     std::vector<DatosEstrella> datos;
     ErrorTabla e;
     if (texto.size() > kTamanoMaximoTabla) {
-        error = std::string("el fichero es demasiado grande (una tabla tiene como mucho ") + kTextoTamanoMaximoTabla + ")";
+        error = motivoError(kDemasiadoGrande, true) +
+                formato(traducir("Opciones", " (una tabla tiene como mucho %1)"), {kTextoTamanoMaximoTabla});
         return false;
     }
     if (!leerTabla(texto, datos, e)) {

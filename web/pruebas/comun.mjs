@@ -22,8 +22,11 @@ export async function navegador() {
   return puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
+    env: { ...process.env, LANGUAGE: 'es', LANG: 'es_ES.UTF-8', LC_ALL: '' },
     // As root on a machine without a network: no sandbox, nothing fetched.
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    // In Spanish whatever the machine's language (the tests of other
+    // languages ask for theirs).
+    args: ['--lang=es-ES', '--accept-lang=es-ES,es', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', '--disable-default-apps'],
   });
 }
@@ -72,7 +75,8 @@ export async function foto(p, pulsar = () => p.click('button[aria-label="Tomar F
 // The desktop's command line writing its pictures of a field into a folder.
 export function escritorio(args) {
   const dir = mkdtempSync(join(tmpdir(), 'velmora-escritorio-'));
-  execFileSync(VELMORA, args, { cwd: dir, env: { ...process.env, DISPLAY: '', QT_QPA_PLATFORM: '' } });
+  execFileSync(VELMORA, args, { cwd: dir, env: { ...process.env, DISPLAY: '', QT_QPA_PLATFORM: '', LANGUAGE: '',
+                                                  LC_ALL: '', LC_MESSAGES: '', LANG: 'C.UTF-8' } });
   return (nombre) => readFileSync(join(dir, nombre));
 }
 

@@ -44,6 +44,7 @@ export async function cargarMotor() {
     cuentas: texto('velmora_cuentas'),
     cuentaInicial: f('velmora_cuenta_inicial', 'number', []),
     caminoPlano: f('velmora_camino_plano', null, ['number']),
+    traduccion: f('velmora_traduccion', null, ['string', 'string', 'string']),
   };
   // The long runs hand the browser a frame now and then (Asyncify): they
   // return promises.
@@ -80,6 +81,5 @@ export async function cargarMotor() {
   };
   motor.alProgreso = (fn) => { m.alProgreso = fn; };
   motor.memoria = () => m.HEAPU8.length;
-  motor.iniciar();
   return motor;
 }

@@ -5,6 +5,7 @@
 import { cargarMotor } from './motor.js';
 import { crearVentana } from './ventana.js';
 import { pintarEspacio, pintarCamara } from './dibujo.js';
+import { elegirIdioma, catalogo, textos, arg } from './idioma.js';
 
 const ANCHO = 417, ALTO = 337;
 const MENU = [192, 192, 192]; // the camera box's colour
@@ -29,10 +30,17 @@ function leerDireccion(cuentas) {
 
 async function empezar() {
   const motor = await cargarMotor();
+  // The language: the page's words, and the engine's through the same catalogue.
+  const idioma = elegirIdioma(location.search, navigator.languages);
+  const tabla = catalogo(idioma);
+  for (const [clave, traduccion] of Object.entries(tabla)) motor.traduccion(...clave.split('\u0004'), traduccion);
+  const T = textos(tabla);
+  document.documentElement.lang = idioma.replace('_', '-');
   const cuentas = motor.cuentas().split(' ');
   const pedido = leerDireccion(cuentas);
   const v = crearVentana(document.getElementById('velmora'), cuentas,
-                         pedido.estrellas ? cuentas.indexOf(pedido.estrellas) : motor.cuentaInicial());
+                         pedido.estrellas ? cuentas.indexOf(pedido.estrellas) : motor.cuentaInicial(), T);
+  motor.iniciar();
   pintarCamara(v.icono, motor.camara(...MENU));
   motor.caminoPlano(pedido.plano ? 1 : 0);
   let ocupado = false; // a handler runs to its end before the next event counts
@@ -66,7 +74,7 @@ async function empezar() {
     const c = motor.colorFondo3();
     if (c >= 0) {
       v.lbldatos[3].style.background = `#${c.toString(16).padStart(6, '0')}`;
-      v.lbldatos[3].setAttribute('aria-description', `Color de la estrella: ${motor.nombreColor3()}`);
+      v.lbldatos[3].setAttribute('aria-description', arg(T.colorEstrella, motor.nombreColor3()));
     }
     v.grupoDatos.setAttribute('aria-description', motor.panel());
   };
@@ -95,11 +103,11 @@ async function empezar() {
     const semilla = motor.semilla();
     if (semilla >= 0) {
       const n = motor.cuenta();
-      v.campo.textContent = `Campo: ${n} estrellas, semilla ${semilla}`;
+      v.campo.textContent = arg(T.campoSemilla, n, semilla);
       v.enlace.href = `?semilla=${semilla}&estrellas=${n}`;
       v.enlace.hidden = false;
     } else {
-      v.campo.textContent = `Campo: ${motor.cuenta()} estrellas de la tabla «${v.nombreTabla}»`;
+      v.campo.textContent = arg(T.campoTabla, motor.cuenta(), v.nombreTabla);
       v.enlace.hidden = true;
     }
     repintar();
@@ -241,7 +249,7 @@ async function empezar() {
     const bytes = new Uint8Array(await archivo.arrayBuffer());
     const error = motor.campoDeTabla(bytes, archivo.name);
     if (error) {
-      avisar(`No se pudo abrir la tabla «${archivo.name}»: ${error}`);
+      avisar(arg(T.tablaMala, archivo.name, error));
       return;
     }
     v.nombreTabla = archivo.name;
