@@ -103,7 +103,6 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
     Preparado &p = *prestadas;
     preparar(p, rejilla, astros);
     const Eleccion eleccion = elegir(p);
-    const int n = p.n;
     const int filas = p.filas;
     const int columnas = rejilla.columnas();
     const std::size_t puntos = std::size_t(filas) * std::size_t(columnas);
