@@ -18,6 +18,17 @@ export const VELMORA = process.env.VELMORA_EXE ?? join(RAIZ, 'build', 'velmora')
 export const SESION = process.env.VELMORA_SESION ?? join(RAIZ, 'build', 'tests', 'sesion_web');
 export const CHROMIUM = process.env.VELMORA_CHROMIUM ?? '/usr/bin/chromium';
 
+// The folders a test writes into, all in one of this process that goes
+// when the process ends.
+let raizTemporal = null;
+export function temporal(nombre) {
+  if (!raizTemporal) {
+    raizTemporal = mkdtempSync(join(tmpdir(), 'velmora-pruebas-'));
+    process.on('exit', () => rmSync(raizTemporal, { recursive: true, force: true }));
+  }
+  return mkdtempSync(join(raizTemporal, `${nombre}-`));
+}
+
 export async function navegador() {
   return puppeteer.launch({
     executablePath: CHROMIUM,
@@ -38,7 +49,7 @@ export async function abrir(nav, busqueda = '', base = null) {
   p.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warn') p.errores.push(m.text()); });
   p.on('pageerror', (e) => p.errores.push(e.message));
   await p.setViewport({ width: 760, height: 480 });
-  p.descargas = mkdtempSync(join(tmpdir(), 'velmora-descargas-'));
+  p.descargas = temporal('descargas');
   const cdp = await p.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: p.descargas });
   p.cdp = cdp;
@@ -74,7 +85,7 @@ export async function foto(p, pulsar = () => p.click('button[aria-label="Tomar F
 
 // The desktop's command line writing its pictures of a field into a folder.
 export function escritorio(args) {
-  const dir = mkdtempSync(join(tmpdir(), 'velmora-escritorio-'));
+  const dir = temporal('escritorio');
   execFileSync(VELMORA, args, { cwd: dir, env: { ...process.env, DISPLAY: '', QT_QPA_PLATFORM: '', LANGUAGE: '',
                                                   LC_ALL: '', LC_MESSAGES: '', LANG: 'C.UTF-8' } });
   return (nombre) => readFileSync(join(dir, nombre));

@@ -5,10 +5,9 @@
 // desktop's says there.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { navegador, abrir, foto, pulsar, escritorio, sesion, libre } from './comun.mjs';
+import { navegador, abrir, foto, pulsar, escritorio, sesion, libre, temporal } from './comun.mjs';
 
 let nav;
 before(async () => { nav = await navegador(); });
@@ -60,7 +59,7 @@ test('la lista, el panel y la más masiva', async () => {
 // same gestures.
 test('el zoom y la vuelta atrás', async () => {
   const p = await abrir(nav, '?semilla=31337&estrellas=500');
-  const dir = mkdtempSync(join(tmpdir(), 'velmora-zoom-'));
+  const dir = temporal('zoom');
   const caja = await (await p.$('.lienzo')).boundingBox();
   const en = (x, y) => [caja.x + x + 0.5, caja.y + y + 0.5];
   await p.mouse.click(...en(150, 120));

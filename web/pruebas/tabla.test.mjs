@@ -3,13 +3,12 @@
 // does; a bad one is one Spanish message and nothing changes.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { navegador, abrir, foto, escritorio } from './comun.mjs';
+import { navegador, abrir, foto, escritorio, temporal } from './comun.mjs';
 
 let nav, dir;
-before(async () => { nav = await navegador(); dir = mkdtempSync(join(tmpdir(), 'velmora-tablas-')); });
+before(async () => { nav = await navegador(); dir = temporal('tablas'); });
 after(async () => { await nav?.close(); });
 
 async function abrirTabla(p, ruta) {
