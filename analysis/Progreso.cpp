@@ -25,6 +25,17 @@ const std::string &textoProgresoGuardado(std::int32_t valor, std::int32_t maximo
     thread_local std::int32_t maximoGuardado = 0;
     thread_local std::int64_t desde = 1, hasta = 0;
     thread_local std::string ultimoTexto;
+    thread_local double ultimoP = std::numeric_limits<double>::quiet_NaN();
+    // The template is looked up once a language (a run makes a hundred
+    // texts); a new language makes every text anew.
+    thread_local unsigned version = 0;
+    thread_local std::string plantilla;
+    if (plantilla.empty() || version != versionTraductor()) {
+        version = versionTraductor();
+        plantilla = traducir("Progreso", "Realizado: %1%");
+        maximoGuardado = 0;
+        ultimoP = std::numeric_limits<double>::quiet_NaN();
+    }
     if (maximo == maximoGuardado && producto >= desde && producto < hasta)
         return ultimoTexto;
     // Int(producto / maximo + 1) in doubles is the integer floor plus one:
@@ -43,10 +54,9 @@ const std::string &textoProgresoGuardado(std::int32_t valor, std::int32_t maximo
         hasta = cociente * maximo + 1;
     }
     const double p = double(cociente + 1);
-    thread_local double ultimoP = std::numeric_limits<double>::quiet_NaN();
     if (!(p == ultimoP)) {
         ultimoP = p;
-        ultimoTexto = formato(traducir("Progreso", "Realizado: %1%"), {textoDouble(p)});
+        ultimoTexto = formato(plantilla, {textoDouble(p)});
     }
     return ultimoTexto;
 }

@@ -144,7 +144,8 @@ int ayudantesPara(int piezas)
 {
     if (!kHayHilos)
         return 0;
-    const int nucleos = std::clamp(int(std::thread::hardware_concurrency()), 1, 64);
+    // Asked once: the C library reads it from files each time.
+    static const int nucleos = std::clamp(int(std::thread::hardware_concurrency()), 1, 64);
     return std::max(0, std::min(nucleos, piezas) - 1);
 }
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Traduccion.h"
 
+#include <atomic>
 #include <vector>
 
 namespace {
+std::atomic<unsigned> g_version{0};
+
 Traductor &traductorInstalado()
 {
     static Traductor t;
@@ -14,6 +17,12 @@ Traductor &traductorInstalado()
 void fijarTraductor(Traductor traductor)
 {
     traductorInstalado() = std::move(traductor);
+    ++g_version;
+}
+
+unsigned versionTraductor()
+{
+    return g_version.load();
 }
 
 std::string traducir(const char *contexto, const char *texto)

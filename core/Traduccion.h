@@ -15,6 +15,9 @@
 using Traductor = std::function<std::string(const char *contexto, const char *texto)>;
 void fijarTraductor(Traductor traductor);
 std::string traducir(const char *contexto, const char *texto);
+// Goes up each time a lookup is installed: a text kept translated is good
+// while it stays the same.
+unsigned versionTraductor();
 
 // A text to be translated later where it is looked up: marks it for the
 // catalogue tools (as their QT_TRANSLATE_NOOP) and leaves it as it is.

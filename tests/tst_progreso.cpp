@@ -4,6 +4,7 @@
 #include "Progreso.h"
 #include "Registro.h"
 #include "TextoNumero.h"
+#include "Traduccion.h"
 
 #include <QtTest>
 #include <cmath>
@@ -153,6 +154,20 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, Progreso(0, 0, 0, contador, ind));
         contador = 0;
         QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, Progreso(0, 50953, -21474837, contador = -21474837, ind));
+    }
+
+    // The percentage's words follow a language installed between two
+    // reports of the same value.
+    void textoEnLaLenguaInstalada()
+    {
+        QCOMPARE(textoProgreso(0, 100), std::string("Realizado: 1%"));
+        fijarTraductor([](const char *, const char *texto) {
+            return std::string(texto) == "Realizado: %1%" ? std::string("Done: %1%") : std::string();
+        });
+        QCOMPARE(textoProgreso(0, 100), std::string("Done: 1%"));
+        QCOMPARE(textoProgreso(1, 100), std::string("Done: 2%"));
+        fijarTraductor(nullptr);
+        QCOMPARE(textoProgreso(1, 100), std::string("Realizado: 2%"));
     }
 };
 
