@@ -52,10 +52,7 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
                     maximo = suma;
                 if (suma < minimo)
                     minimo = suma;
-                if (j == 0 || suma > donde.sumaMayor)
-                    donde.mayor = j, donde.sumaMayor = suma;
-                if (j == 0 || suma < donde.sumaMenor)
-                    donde.menor = j, donde.sumaMenor = suma;
+                donde.anotar(j == 0, j, suma);
             }
             informar(c);
         });

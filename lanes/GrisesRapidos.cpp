@@ -166,12 +166,8 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
     if (donde) {
         *donde = {};
         for (std::size_t i = 0; i < extremos.size(); ++i) {
-            const float s = sumasExtremos[i];
             const std::size_t j = std::size_t(extremos.columnas[i]) * std::size_t(filas) + std::size_t(extremos.filas[i]);
-            if (i == 0 || s > donde->sumaMayor)
-                donde->mayor = j, donde->sumaMayor = s;
-            if (i == 0 || s < donde->sumaMenor)
-                donde->menor = j, donde->sumaMenor = s;
+            donde->anotar(i == 0, j, sumasExtremos[i]);
         }
     }
 

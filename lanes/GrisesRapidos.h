@@ -29,6 +29,16 @@ struct ExtremosRejilla
 {
     std::size_t mayor = 0, menor = 0; // point indices
     float sumaMayor = 0, sumaMenor = 0;
+
+    // Takes in point j's sum s, the points coming in storage order (the
+    // first one taken sets both).
+    void anotar(bool primero, std::size_t j, float s)
+    {
+        if (primero || s > sumaMayor)
+            mayor = j, sumaMayor = s;
+        if (primero || s < sumaMenor)
+            menor = j, sumaMenor = s;
+    }
 };
 bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *grises, const AlListo &alListo,
                    ExtremosRejilla *donde = nullptr);
