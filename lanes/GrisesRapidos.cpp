@@ -175,10 +175,12 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
     // levels in the lanes); the exact sum elsewhere.
     const bool escalaValida = std::isfinite(maximo) && std::isfinite(minimo) &&
                               double(maximo) - double(minimo) > 0 && 1500 * (aMenor * abajo) >= minimo;
-    if (escalaValida)
+    if (escalaValida) {
+        const EscalaCotas escala = escalaCotas(abajo, arriba, maximo, minimo);
         for (int c = 0; c < columnas; ++c)
-            nivelesDeCotas(aproximada.data() + std::size_t(c) * paso, filas, abajo, arriba, maximo, minimo,
+            nivelesDeCotas(aproximada.data() + std::size_t(c) * paso, filas, escala,
                            grises + std::size_t(c) * std::size_t(filas));
+    }
     Puntos dudosos;
     std::size_t siguienteExtremo = 0; // the extremes come in storage order too
     for (int c = 0; c < columnas; ++c) {

@@ -190,10 +190,9 @@ void sumasAproximadas(const Preparado &p, int c0, int cuantas, float *out, int j
     VELMORA_DESPACHO(SumasAproximadasHwy)(p, c0, cuantas, out, juntas);
 }
 
-void nivelesDeCotas(const float *a, int n, double abajo, double arriba, float maximo, float minimo,
-                    std::int16_t *out)
+void nivelesDeCotas(const float *a, int n, const EscalaCotas &e, std::int16_t *out)
 {
-    VELMORA_DESPACHO(NivelesDeCotasHwy)(a, n, abajo, arriba, maximo, minimo, out);
+    VELMORA_DESPACHO(NivelesDeCotasHwy)(a, n, e, out);
 }
 
 void extremos(const float *v, int n, float *menor, float *mayor)

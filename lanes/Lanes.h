@@ -32,12 +32,22 @@ void sumasPuntos(const Preparado &p, const Eleccion &e, const double *xs, const 
 // cuantas - 1, out column by column with a stride of filasPad; juntas
 // columns side by side (4 or 1), which gives the very same bits.
 void sumasAproximadas(const Preparado &p, int c0, int cuantas, float *out, int juntas = 4);
+// The bounds a * abajo and a * arriba (abajo <= arriba) of a map's sums a
+// against the scale maximo, minimo; and, found once from the plain steps,
+// the sums whose bounds both give white (from blancoDesde to blancoHasta)
+// and both 0 (negroDesde to negroHasta), NaN where there are none, so that
+// runs of them need no division.
+struct EscalaCotas
+{
+    double abajo, arriba;
+    float maximo, minimo;
+    float blancoDesde, blancoHasta, negroDesde, negroHasta;
+};
+EscalaCotas escalaCotas(double abajo, double arriba, float maximo, float minimo);
 // For each i, the grey level (nivelGrisSinError, 255 for every white one)
-// that both bounds a[i] * abajo and a[i] * arriba of a map's sum give
-// against the scale maximo, minimo; -1 where they give two levels or a
-// step is not finite at one. For sums with 1500 s >= minimo.
-void nivelesDeCotas(const float *a, int n, double abajo, double arriba, float maximo, float minimo,
-                    std::int16_t *out);
+// that both bounds of a[i] give; -1 where they give two levels or a step
+// is not finite at one. For sums with 1500 s >= minimo.
+void nivelesDeCotas(const float *a, int n, const EscalaCotas &e, std::int16_t *out);
 // The smallest and largest of v[0 .. n - 1] (n > 0, no NaN among them).
 void extremos(const float *v, int n, float *menor, float *mayor);
 

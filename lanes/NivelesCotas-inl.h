@@ -20,6 +20,7 @@
 #include <hwy/highway.h>
 
 #include "Grises.h"
+#include "Lanes.h"
 #include "PullExacto-inl.h"
 
 #include <algorithm>
@@ -73,10 +74,12 @@ HWY_INLINE VI NivelesLanes(VD s, VD c, VD divisor)
 
 // For each i the level both bounds a[i] * abajo and a[i] * arriba of a sum
 // give (255 for every white one), or -1 where they give two levels or a
-// step is not finite at one.
-void NivelesDeCotasHwy(const float *a, int n, double abajo, double arriba, float maximo, float minimo,
-                       std::int16_t *out)
+// step is not finite at one. A vector of sums each white or 0 at both
+// bounds (EscalaCotas) takes its levels without the steps.
+void NivelesDeCotasHwy(const float *a, int n, const EscalaCotas &e, std::int16_t *out)
 {
+    const double abajo = e.abajo, arriba = e.arriba;
+    const float maximo = e.maximo, minimo = e.minimo;
     int i = 0;
 #if HWY_TARGET != HWY_SCALAR
     const DD dd;
@@ -88,8 +91,18 @@ void NivelesDeCotasHwy(const float *a, int n, double abajo, double arriba, float
     const VD divisor = hn::Set(dd, double(maximo) - double(minimo));
     const VD vAbajo = hn::Set(dd, abajo), vArriba = hn::Set(dd, arriba);
     const VI blanco = hn::Set(di, kNivelBlanco), ninguno = hn::Set(di, -1);
+    // NaN where there are none: every comparison with it fails.
+    const VF blancoDesde = hn::Set(df, e.blancoDesde), blancoHasta = hn::Set(df, e.blancoHasta);
+    const VF negroDesde = hn::Set(df, e.negroDesde), negroHasta = hn::Set(df, e.negroHasta);
     for (; i + N <= n; i += N) {
-        const VD s = hn::PromoteTo(dd, hn::LoadU(df, a + i));
+        const VF af = hn::LoadU(df, a + i);
+        const auto blancas = hn::And(hn::Ge(af, blancoDesde), hn::Le(af, blancoHasta));
+        const auto negras = hn::And(hn::Ge(af, negroDesde), hn::Le(af, negroHasta));
+        if (hn::AllTrue(df, hn::Or(blancas, negras))) {
+            hn::StoreU(hn::DemoteTo(d16, hn::IfThenElseZero(hn::RebindMask(di, blancas), blanco)), d16, out + i);
+            continue;
+        }
+        const VD s = hn::PromoteTo(dd, af);
         // Two whites are one level (-1 stays below them).
         const VI bajo = hn::Min(NivelesLanes(hn::Mul(s, vAbajo), c, divisor), blanco);
         const VI alto = hn::Min(NivelesLanes(hn::Mul(s, vArriba), c, divisor), blanco);

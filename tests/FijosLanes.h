@@ -189,7 +189,7 @@ inline int nivelesDeCotasDistintos(const std::vector<EscalaNiveles> &escalas)
     for (const EscalaNiveles &e : escalas)
         for (const auto &[abajo, arriba] : cotasNiveles()) {
             std::vector<std::int16_t> niveles(e.sumas.size(), 999);
-            campo::nivelesDeCotas(e.sumas.data(), int(e.sumas.size()), abajo, arriba, e.maximo, e.minimo,
+            campo::nivelesDeCotas(e.sumas.data(), int(e.sumas.size()), campo::escalaCotas(abajo, arriba, e.maximo, e.minimo),
                                   niveles.data());
             for (std::size_t i = 0; i < niveles.size(); ++i)
                 distintos += niveles[i] != nivelDeCotas(e.sumas[i], abajo, arriba, e.maximo, e.minimo);

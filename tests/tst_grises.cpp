@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map's grey levels: the law's levels, the fast levels from bounds
 // against the exact ones at every instruction set, the bound of the
-// approximate sums they rest on, their columns side by side, the levels of
-// the bounds in the lanes, and the tables a run makes.
+// approximate sums they rest on, their columns side by side, and the tables
+// a run makes (the levels of the bounds in the lanes: tst_niveles).
 #include "Campo.h"
 #include "ErrorEjecucion.h"
 #include "FijosLanes.h"
@@ -190,42 +190,6 @@ private slots:
                 QVERIFY(usarObjetivoVector(o.id));
                 QVERIFY2(sumasAproximadasJuntasComoSueltas(r, a), qPrintable(QString("%1, %2 stars").arg(o.nombre.c_str()).arg(n)));
             }
-            usarObjetivoVector(0);
-        }
-    }
-
-    // The levels at both bounds of a sum, in the lanes, are those of
-    // nivelGrisSinError one by one (with bounds of one, nivelGris's, or -1
-    // where it raises an error), at every instruction set: scales narrow and
-    // wide, sums from the bottom of the scale to where the singles overflow,
-    // and the sums on either side of every change of level.
-    void nivelesDeCotasComoUnoAUno()
-    {
-        const std::vector<EscalaNiveles> escalas = escalasNiveles(60, 17);
-        for (const EscalaNiveles &e : escalas)
-            for (float s : e.sumas) {
-                int esperado = -1;
-                try {
-                    esperado = std::min<int>(nivelGris(s, e.maximo, e.minimo), 255);
-                } catch (const ErrorEjecucion &) {
-                }
-                QCOMPARE(nivelDeCotas(s, 1, 1, e.maximo, e.minimo), esperado);
-            }
-        for (const ObjetivoVector &o : objetivosVector()) {
-            if (!o.disponible)
-                continue;
-            QVERIFY(usarObjetivoVector(o.id));
-            for (const EscalaNiveles &e : escalas)
-                for (const auto &[abajo, arriba] : cotasNiveles()) {
-                    std::vector<std::int16_t> niveles(e.sumas.size(), 999);
-                    campo::nivelesDeCotas(e.sumas.data(), int(e.sumas.size()), abajo, arriba, e.maximo, e.minimo,
-                                          niveles.data());
-                    for (std::size_t i = 0; i < niveles.size(); ++i)
-                        QVERIFY2(niveles[i] == nivelDeCotas(e.sumas[i], abajo, arriba, e.maximo, e.minimo),
-                                 qPrintable(QString("%1: %2 against %3, %4").arg(o.nombre.c_str())
-                                                .arg(double(e.sumas[i]), 0, 'g', 9).arg(double(e.maximo), 0, 'g', 9)
-                                                .arg(double(e.minimo), 0, 'g', 9)));
-                }
             usarObjetivoVector(0);
         }
     }
