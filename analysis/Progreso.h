@@ -35,6 +35,11 @@ public:
     void fijarValor(float) override {}
     void refrescarTexto() override {}
     void fijarTexto(const std::string &) override {}
+    // Nobody reads the texts: none is made.
+    void informarSeguidos(float, float, std::int32_t, std::int32_t,
+                          const std::function<const std::string &(std::int32_t)> &) override
+    {
+    }
 };
 
 // One progress report: the bar's Min, Max and Value on every call; when the
