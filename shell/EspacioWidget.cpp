@@ -7,7 +7,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
+
+namespace {
+constexpr int kLineasPorBanda = 64;
+}
 
 EspacioWidget::EspacioWidget(Superficie &superficie, QWidget *parent)
     : QWidget(parent), m_superficie(superficie)
@@ -34,7 +39,13 @@ void EspacioWidget::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QRect r = event->rect();
-    p.drawImage(r, imagenQt(m_superficie.Image()), r);
+    // In bands of a few dozen lines: a taller copy is split by the toolkit
+    // over its thread pool, whose wake-up costs more than the copy itself.
+    const QImage imagen = imagenQt(m_superficie.Image());
+    for (int y = r.top(); y <= r.bottom(); y += kLineasPorBanda) {
+        const QRect banda(r.left(), y, r.width(), std::min(kLineasPorBanda, r.bottom() + 1 - y));
+        p.drawImage(banda, imagen, banda);
+    }
 
     // The marker lies above the image and never enters it.
     const Escala &e = m_superficie.escala();
