@@ -56,11 +56,17 @@ void Anunciador::anunciar(const QString &texto)
 {
     // The new name is in place before the object shows, so that a reader
     // asking on "showing" reads the new sentence, even the same one again.
-    hide();
+    // With no reader listening there is nobody to show it to, and showing a
+    // widget costs a round trip to the X server (where the pointer is).
+    const bool escuchan = QAccessible::isActive();
+    if (escuchan)
+        hide();
     m_texto = texto;
-    QAccessibleEvent nombre(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nombre);
-    show();
+    if (escuchan) {
+        QAccessibleEvent nombre(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nombre);
+        show();
+    }
     emit anunciado(texto);
 }
 

@@ -135,6 +135,26 @@ private slots:
         QTest::keyClick(w.v.Espacio, Qt::Key_Right);
         QVERIFY(ultimo().startsWith(QStringLiteral("Vista desplazada")));
     }
+
+    // With no reader listening, the notification object stays hidden
+    // (showing a widget asks the X server where the pointer is) and holds
+    // the last sentence for a reader that comes later; a reader hears each
+    // as the object shows (tst_lectorpantalla, lector_orca).
+    void sinLectorNadaSeMuestra()
+    {
+        Ventana w(semilla(3, 10));
+        QVERIFY(QTest::qWaitForWindowActive(&w.v));
+        QVERIFY(!QAccessible::isActive());
+        Anunciador *a = w.v.anunciador;
+        QSignalSpy oidos(a, &Anunciador::anunciado);
+        w.v.cmdMasiva->click();
+        w.v.cmdMasiva->click();
+        QCOMPARE(oidos.count(), 2);
+        const int masiva = Herramienta::IndiceMasiva(w.v.estrellas);
+        QCOMPARE(a->texto(), q(Palabras::estrellaMasiva(w.v.estrellas[masiva], masiva)));
+        QVERIFY(a->isHidden());
+        QCOMPARE(QAccessible::queryAccessibleInterface(a)->text(QAccessible::Name), a->texto());
+    }
 };
 
 QTEST_MAIN(TstAnuncios)
