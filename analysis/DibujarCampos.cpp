@@ -2,6 +2,7 @@
 #include "DibujarCampos.h"
 
 #include "Campo.h"
+#include "Hilos.h"
 #include "Paleta.h"
 #include "Progreso.h"
 #include "Superficie.h"
@@ -16,6 +17,9 @@ void DibujarCampos(Superficie &espacio, const TablaEstrellas &estrellas, std::in
 {
     const Rejilla rejilla = Rejilla::crear(espacio.Width(), espacio.Height(), kPasoCampos);
     const Astros astros = leerAstros(estrellas);
+    // The helpers wake while the run is set up.
+    if (camino == Camino::Rapido)
+        avisarAyudantes();
     std::vector<std::int32_t> ganadores(std::size_t(rejilla.puntos()));
 
     // Each column is plotted and reported, in order, as soon as it is done;

@@ -4,6 +4,7 @@
 #include "Campo.h"
 #include "Grises.h"
 #include "GrisesRapidos.h"
+#include "Hilos.h"
 #include "ErrorEjecucion.h"
 #include "Paleta.h"
 #include "Progreso.h"
@@ -24,6 +25,9 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
     if (rejilla.puntos() > kCapacidadMapa)
         throw ErrorEjecucion(ErrorEjecucion::SubindiceFueraDeIntervalo);
     const Astros astros = leerAstros(estrellas);
+    // The helpers wake while the image is cleared.
+    if (camino == Camino::Rapido)
+        avisarAyudantes();
 
     espacio.fijarBackColor(ColorPaleta(15));
     contador = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <memory>
@@ -29,6 +30,9 @@ constexpr bool kHayHilos = true;
 // runs, and starting and joining threads for each cost more than a short
 // run itself. One run at a time has them; the tasks catch their own
 // exceptions (a helper only runs them).
+// How long a helper told of a run waits for it awake.
+constexpr std::chrono::microseconds kEsperaDespierto{500};
+
 class Equipo
 {
 public:
@@ -49,10 +53,23 @@ public:
             std::lock_guard<std::mutex> guarda(m_cerrojo);
             m_tarea = &tarea;
             m_pedidos = n;
-            ++m_generacion;
+            m_generacion.fetch_add(1, std::memory_order_release);
         }
         m_despertar.notify_all();
         return true;
+    }
+
+    // A run is near: the helpers already started wake now and wait awake
+    // for it a moment, so that their waking overlaps the caller's work.
+    void avisar()
+    {
+        {
+            std::lock_guard<std::mutex> guarda(m_cerrojo);
+            if (m_hilos.empty())
+                return;
+            ++m_aviso;
+        }
+        m_despertar.notify_all();
     }
 
     // Until every helper that took this run's task has come back from it;
@@ -95,7 +112,7 @@ private:
             // A new helper takes part from the run about to start: the
             // generation it has seen is the one before it.
             while (int(m_hilos.size()) < n)
-                m_hilos.emplace_back([this, vista = m_generacion] { trabajar(vista); });
+                m_hilos.emplace_back([this, vista = m_generacion.load()] { trabajar(vista); });
         } catch (const std::system_error &) {
             return false;
         } catch (const std::bad_alloc &) {
@@ -107,11 +124,24 @@ private:
     void trabajar(std::uint64_t vista)
     {
         std::unique_lock<std::mutex> guarda(m_cerrojo);
+        std::uint64_t avisoVisto = m_aviso;
+        auto hayCorrida = [&] { return m_generacion.load(std::memory_order_relaxed) != vista && m_pedidos > 0; };
         for (;;) {
-            m_despertar.wait(guarda, [&] { return m_cerrar || (m_generacion != vista && m_pedidos > 0); });
+            m_despertar.wait(guarda, [&] { return m_cerrar || hayCorrida() || m_aviso != avisoVisto; });
             if (m_cerrar)
                 return;
-            vista = m_generacion;
+            if (!hayCorrida()) {
+                // Told a run is near: awake until it starts, for a while.
+                avisoVisto = m_aviso;
+                guarda.unlock();
+                const auto hasta = std::chrono::steady_clock::now() + kEsperaDespierto;
+                while (m_generacion.load(std::memory_order_acquire) == vista &&
+                       std::chrono::steady_clock::now() < hasta)
+                    std::this_thread::yield();
+                guarda.lock();
+                continue;
+            }
+            vista = m_generacion.load(std::memory_order_relaxed);
             --m_pedidos;
             ++m_activos;
             const std::function<void()> *tarea = m_tarea;
@@ -128,7 +158,8 @@ private:
     std::condition_variable m_despertar, m_terminado;
     std::vector<std::thread> m_hilos;
     const std::function<void()> *m_tarea = nullptr;
-    std::uint64_t m_generacion = 0;
+    std::atomic<std::uint64_t> m_generacion{0}; // changed under the lock, looked at awake without it
+    std::uint64_t m_aviso = 0;
     int m_pedidos = 0; // helpers this run may still take
     int m_activos = 0; // helpers inside this run's task
     bool m_cerrar = false;
@@ -185,6 +216,12 @@ private:
 };
 
 } // namespace
+
+void avisarAyudantes()
+{
+    if (kHayHilos)
+        equipo().avisar();
+}
 
 void pruebas::simularFalloHilos(FalloHilos fallo)
 {

@@ -18,6 +18,10 @@
 void enParaleloEnOrden(int cuantos, const std::function<void(int)> &calcular,
                        const std::function<void(int)> &alListo);
 
+// A run is near (the caller has some work of its own first): the helpers
+// already started get ready for it. Changes nothing else.
+void avisarAyudantes();
+
 namespace pruebas {
 // Tests make the next runs fail as a machine short of resources would.
 enum class FalloHilos { Ninguno, NoArranca, SinMemoria };

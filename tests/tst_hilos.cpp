@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -139,6 +140,38 @@ private slots:
                 {});
         }
         QCOMPARE(mayorVistas.load(), kCorridas);
+    }
+
+    // Told ahead that a run is near, the helpers wait awake for it: the run
+    // (started now, or after they went back to sleep, or after many notices
+    // in a row) is shared as ever, each piece once, the reports in order.
+    void avisoAntesDeLaCorrida()
+    {
+        if (!hayAyudantes())
+            QSKIP("one core: no helper thread is started");
+        const std::thread::id llamador = std::this_thread::get_id();
+        for (int espera : {0, 1, 5}) {
+            for (int vez = 0; vez < 50; ++vez) {
+                for (int aviso = 0; aviso < 1 + vez % 3; ++aviso)
+                    avisarAyudantes();
+                if (espera > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(espera));
+                std::atomic<bool> ayudo{false};
+                enParaleloEnOrden(
+                    64,
+                    [&](int) {
+                        if (std::this_thread::get_id() != llamador)
+                            ayudo = true;
+                        else
+                            while (!ayudo.load())
+                                std::this_thread::yield();
+                    },
+                    {});
+                const Corrida c = correr(251);
+                QCOMPARE(c.veces, std::vector<int>(251, 1));
+                QVERIFY(!c.informeAntesDeCalculo);
+            }
+        }
     }
 
     // What a helper throws comes out on the caller's thread, as it was
