@@ -26,13 +26,13 @@ constexpr bool kHayHilos = false;
 constexpr bool kHayHilos = true;
 #endif
 
+// How long a helper told of a run waits for it awake.
+constexpr std::chrono::microseconds kEsperaDespierto{500};
+
 // The helpers, started once and kept between runs: a handler makes several
 // runs, and starting and joining threads for each cost more than a short
 // run itself. One run at a time has them; the tasks catch their own
 // exceptions (a helper only runs them).
-// How long a helper told of a run waits for it awake.
-constexpr std::chrono::microseconds kEsperaDespierto{500};
-
 class Equipo
 {
 public:
