@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Lanes.h"
 
-#include "Grises.h"
-
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,14 +9,6 @@
 namespace campo {
 
 namespace {
-
-// The level of one bound, as the lanes give it: min(level, 255), or -1 where
-// a step is not finite.
-int nivelCota(float a, double cota, float maximo, float minimo)
-{
-    const int g = Herramienta::nivelGrisSinError(double(a) * cota, maximo, minimo);
-    return g < 0 ? -1 : std::min(g, 255);
-}
 
 float desdeBits(std::uint32_t u)
 {
@@ -81,14 +70,16 @@ EscalaCotas escalaCotas(double abajo, double arriba, float maximo, float minimo)
     const float antesDelFondo = ultimoQueCumple(0.0f, [&](float a) {
         return static_cast<float>(double(a) * abajo * 1500) < minimo;
     });
-    const float fondo = antesDelFondo == antesDelFondo ? siguiente(antesDelFondo) : 0.0f;
+    const float fondo = !std::isnan(antesDelFondo) ? siguiente(antesDelFondo) : 0.0f;
     if (!(fondo < std::numeric_limits<float>::infinity()))
         return e;
     e.blancoDesde = fondo;
-    e.blancoHasta = ultimoQueCumple(fondo, [&](float a) { return nivelCota(a, arriba, maximo, minimo) == 255; });
-    const float antesDelNegro = ultimoQueCumple(fondo, [&](float a) { return nivelCota(a, abajo, maximo, minimo) > 0; });
-    const float negroHasta = ultimoQueCumple(fondo, [&](float a) { return nivelCota(a, arriba, maximo, minimo) >= 0; });
-    if (antesDelNegro == antesDelNegro && negroHasta == negroHasta) {
+    auto bajo = [&](float a) { return nivelCota(double(a) * abajo, maximo, minimo); };
+    auto alto = [&](float a) { return nivelCota(double(a) * arriba, maximo, minimo); };
+    e.blancoHasta = ultimoQueCumple(fondo, [&](float a) { return alto(a) == kNivelBlanco; });
+    const float antesDelNegro = ultimoQueCumple(fondo, [&](float a) { return bajo(a) > 0; });
+    const float negroHasta = ultimoQueCumple(fondo, [&](float a) { return alto(a) >= 0; });
+    if (!std::isnan(antesDelNegro) && !std::isnan(negroHasta)) {
         const float negroDesde = siguiente(antesDelNegro);
         if (negroDesde <= negroHasta)
             e.negroDesde = negroDesde, e.negroHasta = negroHasta;

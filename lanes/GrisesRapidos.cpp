@@ -17,9 +17,6 @@ using Herramienta::nivelGris;
 
 namespace {
 
-// Every level from here up plots white.
-constexpr int kBlanco = 255;
-
 // Points of the grid, in storage order (column by column).
 struct Puntos
 {
@@ -214,9 +211,9 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
     for (std::size_t e = 0, u = 0; e < extremos.size() || u < dudosos.size();) {
         const std::size_t je = indice(extremos, e), ju = indice(dudosos, u);
         if (je < ju)
-            grises[je] = std::min(nivelGris(sumasExtremos[e++], maximo, minimo), std::int16_t(kBlanco));
+            grises[je] = std::min(nivelGris(sumasExtremos[e++], maximo, minimo), std::int16_t(kNivelBlanco));
         else
-            grises[ju] = std::min(nivelGris(sumasDudosos[u++], maximo, minimo), std::int16_t(kBlanco));
+            grises[ju] = std::min(nivelGris(sumasDudosos[u++], maximo, minimo), std::int16_t(kNivelBlanco));
     }
     return true;
 }

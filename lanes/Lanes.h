@@ -6,8 +6,10 @@
 // processor has, or the one forced. Internal to the fast path.
 
 #include "Eleccion.h"
+#include "Grises.h"
 #include "Preparado.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace campo {
@@ -32,6 +34,16 @@ void sumasPuntos(const Preparado &p, const Eleccion &e, const double *xs, const 
 // cuantas - 1, out column by column with a stride of filasPad; juntas
 // columns side by side (4 or 1), which gives the very same bits.
 void sumasAproximadas(const Preparado &p, int c0, int cuantas, float *out, int juntas = 4);
+// Every level from here up plots white.
+inline constexpr int kNivelBlanco = 255;
+// The level of one bound s of a map's sum against the scale maximo, minimo:
+// nivelGrisSinError's, kNivelBlanco for every white one, -1 where a step
+// is not finite.
+inline int nivelCota(double s, float maximo, float minimo)
+{
+    const int g = Herramienta::nivelGrisSinError(s, maximo, minimo);
+    return g < 0 ? -1 : std::min(g, kNivelBlanco);
+}
 // The bounds a * abajo and a * arriba (abajo <= arriba) of a map's sums a
 // against the scale maximo, minimo; and, found once from the plain steps,
 // the sums whose bounds both give white (from blancoDesde to blancoHasta)

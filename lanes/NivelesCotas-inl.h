@@ -31,16 +31,6 @@ HWY_BEFORE_NAMESPACE();
 namespace campo {
 namespace HWY_NAMESPACE {
 
-// Every level from here up plots white.
-constexpr int kNivelBlanco = 255;
-
-// The level of one bound, min(level, 255), or -1 where a step is not finite.
-inline int NivelCota(double s, float maximo, float minimo)
-{
-    const int g = Herramienta::nivelGrisSinError(s, maximo, minimo);
-    return g < 0 ? -1 : std::min(g, kNivelBlanco);
-}
-
 #if HWY_TARGET != HWY_SCALAR
 
 // The levels of the sums s of a vector of lanes, as 32-bit integers.
@@ -111,8 +101,8 @@ void NivelesDeCotasHwy(const float *a, int n, const EscalaCotas &e, std::int16_t
     }
 #endif
     for (; i < n; ++i) {
-        const int bajo = NivelCota(double(a[i]) * abajo, maximo, minimo);
-        const int alto = NivelCota(double(a[i]) * arriba, maximo, minimo);
+        const int bajo = nivelCota(double(a[i]) * abajo, maximo, minimo);
+        const int alto = nivelCota(double(a[i]) * arriba, maximo, minimo);
         out[i] = std::int16_t(bajo >= 0 && bajo == alto ? bajo : -1);
     }
 }
