@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -91,6 +93,75 @@ std::vector<float> sumasExactas(const Preparado &p, const Eleccion &e, const Rej
     return exactas;
 }
 
+// Work of fewer pulls than this costs less on this thread than handed out
+// to the helpers (waking them and waiting for them).
+constexpr double kPullsEnParalelo = 1 << 19;
+
+// calcular(i) for i = 0 .. cuantos - 1, over all cores where that pays.
+template <class F>
+void repartir(int cuantos, double pulls, const F &calcular)
+{
+    if (pulls < kPullsEnParalelo) {
+        for (int i = 0; i < cuantos; ++i)
+            calcular(i);
+        return;
+    }
+    avisarAyudantes();
+    enParaleloEnOrden(cuantos, calcular, {});
+}
+
+// The map's blocks: groups of four columns by blocks of kAltoBloqueMapa rows,
+// with the bounds of their sums (made once for the tables) and what each
+// needs.
+struct Bloques
+{
+    enum Estado : std::uint8_t { Pendiente, Sumado, Blanco };
+    int grupos = 0, bloques = 0, alto = 0;
+    std::size_t paso = 0; // bloquesMapaPad
+    const std::vector<float> &U, &L;
+    std::vector<Estado> estado; // grupo * bloques + bloque
+
+    Bloques(Preparado &p, int columnas)
+        : grupos((columnas + 3) / 4), bloques(p.bloquesMapa), alto(kAltoBloqueMapa),
+          paso(std::size_t(p.bloquesMapaPad)), U(p.cotaSuperiorMapa), L(p.cotaInferiorMapa),
+          estado(std::size_t(grupos) * std::size_t(bloques), Pendiente)
+    {
+        if (p.conCotasMapa)
+            return;
+        p.cotaSuperiorMapa.resize(std::size_t(grupos) * paso);
+        p.cotaInferiorMapa.resize(p.cotaSuperiorMapa.size());
+        constexpr int kTrozo = 8;
+        repartir((grupos + kTrozo - 1) / kTrozo, 2.0 * double(grupos) * double(paso) * double(p.n), [&](int i) {
+            const int g0 = i * kTrozo;
+            cotasBloquesMapa(p, columnas, g0, std::min(kTrozo, grupos - g0), &p.cotaSuperiorMapa[std::size_t(g0) * paso],
+                             &p.cotaInferiorMapa[std::size_t(g0) * paso]);
+        });
+        p.conCotasMapa = true;
+    }
+    float u(int g, int b) const { return U[std::size_t(g) * paso + std::size_t(b)]; }
+    float l(int g, int b) const { return L[std::size_t(g) * paso + std::size_t(b)]; }
+    Estado &de(int g, int b) { return estado[std::size_t(g) * std::size_t(bloques) + std::size_t(b)]; }
+    int desde(int b) const { return b * alto; }
+    // The rows of blocks b0 .. b1 - 1 in the grid (hasta = filas) or padded.
+    int hasta(int b1, int filas) const { return std::min(b1 * alto, filas); }
+
+    // For each run of blocks of group g in state e, hacer(b0, b1).
+    template <class F>
+    void tramos(int g, Estado e, const F &hacer)
+    {
+        for (int b = 0; b < bloques;) {
+            if (de(g, b) != e) {
+                ++b;
+                continue;
+            }
+            const int b0 = b;
+            while (b < bloques && de(g, b) == e)
+                ++b;
+            hacer(b0, b);
+        }
+    }
+};
+
 } // namespace
 
 bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *grises, const AlListo &alListo,
@@ -106,36 +177,85 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
     if (!eleccion.grisesPorCotas || puntos == 0)
         return false;
     prepararSumasAproximadas(p);
-    // The approximate sum lies within E of the exact one (see Eleccion.cpp).
+    // The approximate sum lies within E of the exact one (see Eleccion.cpp):
+    // bounds of each exact sum, with room for their own rounding (a product
+    // by a positive factor keeps the order of the sums). A block's bounds
+    // are sums at other points of the grid: E more room each way.
     const double E = eleccion.errorSumas;
-
-    // The approximate sums, four columns side by side (each column's rows
-    // padded to filasPad), and each column's largest and smallest.
-    const std::size_t paso = std::size_t(p.filasPad);
-    std::vector<float> aproximada(std::size_t(columnas) * paso);
-    std::vector<float> mayorColumna(static_cast<std::size_t>(columnas)), menorColumna(mayorColumna.size());
-    constexpr int kJuntas = 4;
-    enParaleloEnOrden(
-        (columnas + kJuntas - 1) / kJuntas,
-        [&](int b) {
-            const int c0 = b * kJuntas, cuantas = std::min(kJuntas, columnas - c0);
-            float *bloque = aproximada.data() + std::size_t(c0) * paso;
-            sumasAproximadas(p, c0, cuantas, bloque);
-            for (int j = 0; j < cuantas; ++j)
-                campo::extremos(bloque + std::size_t(j) * paso, filas, &menorColumna[std::size_t(c0 + j)],
-                         &mayorColumna[std::size_t(c0 + j)]);
-        },
-        [&](int b) {
-            if (alListo)
-                for (int c = b * kJuntas; c < std::min(columnas, (b + 1) * kJuntas); ++c)
-                    alListo(c);
-        });
-
-    // Bounds of each exact sum, with room for their own rounding (a product
-    // by a positive factor keeps the order of the sums).
     const double abajo = (1 - 0x1p-40) / (1 + E), arriba = (1 + 0x1p-40) / (1 - E);
-    const float aMayor = *std::max_element(mayorColumna.begin(), mayorColumna.end());
-    const float aMenor = *std::min_element(menorColumna.begin(), menorColumna.end());
+    const double abajoBloque = abajo * (1 - E), arribaBloque = arriba * (1 + E);
+
+    // Which blocks may hold the largest sum, or (where asked) the smallest:
+    // those get their approximate sums first, and only those. The block of
+    // the largest U, and the one of the smallest L, are summed first for a
+    // bound of each (one sum is no larger than the largest, nor smaller than
+    // the smallest). Where a sum may lie below 1 (the smallest sum then
+    // sets the scale) or a bound is not finite, every block is summed.
+    Bloques bl(p, columnas);
+    bool todos = false;
+    int gMayor = 0, bMayor = 0, gMenor = 0, bMenor = 0;
+    for (int g = 0; g < bl.grupos; ++g)
+        for (int b = 0; b < bl.bloques; ++b) {
+            todos = todos || !std::isfinite(bl.u(g, b)) || !(bl.l(g, b) * abajoBloque >= 1);
+            if (bl.u(g, b) > bl.u(gMayor, bMayor))
+                gMayor = g, bMayor = b;
+            if (bl.l(g, b) < bl.l(gMenor, bMenor))
+                gMenor = g, bMenor = b;
+        }
+
+    // The approximate sums of a group's blocks in one state, each column's
+    // rows padded to filasPad, and their largest and smallest.
+    const std::size_t paso = std::size_t(p.filasPad);
+    const std::unique_ptr<float[]> aproximada(new float[std::size_t(columnas) * paso]); // only summed rows are read
+    auto sumar = [&](int g, Bloques::Estado e) {
+        const int c0 = g * 4, cuantas = std::min(4, columnas - c0);
+        bl.tramos(g, e, [&](int b0, int b1) {
+            sumasAproximadas(p, c0, cuantas, aproximada.get() + std::size_t(c0) * paso, 4, bl.desde(b0),
+                             bl.hasta(b1, p.filasPad));
+        });
+    };
+    auto extremosDe = [&](int g, Bloques::Estado e, float &menor, float &mayor) {
+        for (int c = g * 4; c < std::min(columnas, g * 4 + 4); ++c)
+            bl.tramos(g, e, [&](int b0, int b1) {
+                float m, M;
+                const int r0 = bl.desde(b0);
+                campo::extremos(aproximada.get() + std::size_t(c) * paso + std::size_t(r0),
+                                bl.hasta(b1, filas) - r0, &m, &M);
+                mayor = std::max(mayor, M);
+                menor = std::min(menor, m);
+            });
+    };
+    double cotaMayor = 0, cotaMenor = std::numeric_limits<double>::infinity();
+    if (!todos)
+        for (const auto &[g, b] : {std::pair(gMayor, bMayor), std::pair(gMenor, bMenor)}) {
+            bl.de(g, b) = Bloques::Sumado;
+            sumar(g, Bloques::Sumado);
+            float menor = std::numeric_limits<float>::infinity(), mayor = 0;
+            extremosDe(g, Bloques::Sumado, menor, mayor);
+            cotaMayor = std::max(cotaMayor, mayor * abajo);
+            cotaMenor = std::min(cotaMenor, menor * arriba);
+            bl.de(g, b) = Bloques::Pendiente;
+        }
+    for (int g = 0; g < bl.grupos; ++g)
+        for (int b = 0; b < bl.bloques; ++b)
+            if (todos || bl.u(g, b) * arribaBloque >= cotaMayor || (donde && bl.l(g, b) * abajoBloque <= cotaMenor))
+                bl.de(g, b) = Bloques::Sumado;
+
+    std::vector<float> mayorGrupo(std::size_t(bl.grupos), -1), menorGrupo(mayorGrupo.size(),
+                                                                             std::numeric_limits<float>::infinity());
+    std::vector<int> sumados;
+    const std::size_t bloquesSumados = std::size_t(std::count(bl.estado.begin(), bl.estado.end(), Bloques::Sumado));
+    for (int g = 0; g < bl.grupos; ++g)
+        if (std::find(&bl.de(g, 0), &bl.de(g, 0) + bl.bloques, Bloques::Sumado) != &bl.de(g, 0) + bl.bloques)
+            sumados.push_back(g);
+    repartir(int(sumados.size()), double(bloquesSumados) * 4 * bl.alto * p.n, [&](int i) {
+        const int g = sumados[std::size_t(i)];
+        sumar(g, Bloques::Sumado);
+        extremosDe(g, Bloques::Sumado, menorGrupo[std::size_t(g)], mayorGrupo[std::size_t(g)]);
+    });
+
+    const float aMayor = *std::max_element(mayorGrupo.begin(), mayorGrupo.end());
+    const float aMenor = *std::min_element(menorGrupo.begin(), menorGrupo.end());
     const double mayorAbajo = aMayor * abajo, menorArriba = aMenor * arriba;
     const bool bajoUno = aMenor * abajo < 1;
     auto dudaExtremo = [&](float a) {
@@ -147,11 +267,16 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
     // Where the caller asks where the extremes lie, every point that may
     // hold the smallest sum is summed too (its level is the same either way).
     Puntos extremos;
-    for (int c = 0; c < columnas; ++c)
-        if (dudaExtremo(mayorColumna[std::size_t(c)]) || dudaExtremo(menorColumna[std::size_t(c)]))
-            for (int r = 0; r < filas; ++r)
-                if (dudaExtremo(aproximada[std::size_t(c) * paso + std::size_t(r)]))
-                    extremos.poner(c, r);
+    for (int c = 0; c < columnas; ++c) {
+        const int g = c / 4;
+        if (dudaExtremo(mayorGrupo[std::size_t(g)]) || dudaExtremo(menorGrupo[std::size_t(g)]))
+            bl.tramos(g, Bloques::Sumado, [&](int b0, int b1) {
+                for (int r = bl.desde(b0); r < bl.hasta(b1, filas); ++r)
+                    if (dudaExtremo(aproximada[std::size_t(c) * paso + std::size_t(r)]))
+                        extremos.poner(c, r);
+            });
+    }
+    avisarAyudantes();
     const std::vector<float> sumasExtremos = sumasExactas(p, eleccion, rejilla, extremos);
     float maximo = 0, minimo = 1;
     for (float s : sumasExtremos) {
@@ -169,15 +294,46 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
     }
 
     // A level from the bounds where both give it (every point's both
-    // levels in the lanes); the exact sum elsewhere.
+    // levels in the lanes); the exact sum elsewhere. A block whose every
+    // sum is white at its bound needs no sums: the rest get them now, group
+    // by group, each group's columns reported as it is done.
     const bool escalaValida = std::isfinite(maximo) && std::isfinite(minimo) &&
                               double(maximo) - double(minimo) > 0 && 1500 * (aMenor * abajo) >= minimo;
-    if (escalaValida) {
-        const EscalaCotas escala = escalaCotas(abajo, arriba, maximo, minimo);
-        for (int c = 0; c < columnas; ++c)
-            nivelesDeCotas(aproximada.data() + std::size_t(c) * paso, filas, escala,
-                           grises + std::size_t(c) * std::size_t(filas));
-    }
+    const EscalaCotas escala = escalaCotas(abajo, arriba, maximo, minimo);
+    const EscalaCotas escalaBloque = escalaCotas(abajoBloque, arribaBloque, maximo, minimo);
+    avisarAyudantes();
+    enParaleloEnOrden(
+        bl.grupos,
+        [&](int g) {
+            if (!escalaValida)
+                return;
+            for (int b = 0; b < bl.bloques; ++b)
+                if (bl.de(g, b) == Bloques::Pendiente && bl.u(g, b) >= escalaBloque.blancoDesde &&
+                    bl.u(g, b) <= escalaBloque.blancoHasta)
+                    bl.de(g, b) = Bloques::Blanco;
+            sumar(g, Bloques::Pendiente);
+            for (int c = g * 4; c < std::min(columnas, g * 4 + 4); ++c) {
+                std::int16_t *columna = grises + std::size_t(c) * std::size_t(filas);
+                for (int b = 0; b < bl.bloques;) {
+                    const bool blanco = bl.de(g, b) == Bloques::Blanco;
+                    const int b0 = b;
+                    while (b < bl.bloques && (bl.de(g, b) == Bloques::Blanco) == blanco)
+                        ++b;
+                    const int r0 = bl.desde(b0), r1 = bl.hasta(b, filas);
+                    if (blanco)
+                        std::fill(columna + r0, columna + r1, std::int16_t(kNivelBlanco));
+                    else
+                        nivelesDeCotas(aproximada.get() + std::size_t(c) * paso + std::size_t(r0), r1 - r0, escala,
+                                       columna + r0);
+                }
+            }
+        },
+        [&](int g) {
+            if (alListo)
+                for (int c = g * 4; c < std::min(columnas, (g + 1) * 4); ++c)
+                    alListo(c);
+        });
+
     Puntos dudosos;
     std::size_t siguienteExtremo = 0; // the extremes come in storage order too
     for (int c = 0; c < columnas; ++c) {

@@ -11,12 +11,17 @@
 // exact sums, against the exact largest and smallest sums, except that the
 // levels of 255 and over, which all plot white, come as 255.
 //
-// Each point's sum is first bounded by approximate pulls in singles, column
-// by column (alListo(c) as each column is done, as for the sums). The
-// extremes come from the exact sums of the few points whose bounds reach
-// them; a point whose bounds give one level has it (the level is monotonic
-// in the sum), and only the others, near a change of level below white,
-// get their exact sums.
+// The sums of each block of points (four columns by kAltoBloqueMapa rows)
+// are first bounded as a whole, by approximate sums at each star's nearest
+// and farthest point of the block (made once for the tables). Only the
+// blocks that may hold the largest sum (or, where asked, the smallest) get
+// each point's approximate sum before the scale is known; the extremes come
+// from the exact sums of the few points whose bounds reach them. Then a
+// block whose every sum is white at its bound is white, and the others get
+// each point's approximate sum, group by group (alListo(c) for each column
+// of a group as it is done, in order, as for the sums): a point whose
+// bounds give one level has it (the level is monotonic in the sum), and only
+// the others, near a change of level below white, get their exact sums.
 //
 // Returns false, having called nothing, where the table lies outside the
 // range the bounds are proven for, or the instruction set in use has no

@@ -96,7 +96,8 @@ void GanadoresColumnaHwy(const Preparado &p, const Eleccion &, const double *dx2
     GanadoresEscalar(p, dx2, out, control);
 }
 
-void SumasAproximadasHwy(const Preparado &, int, int, float *, int) {}
+void SumasAproximadasHwy(const Preparado &, int, int, float *, int, int, int) {}
+void CotasBloquesMapaHwy(const Preparado &, int, int, int, float *, float *) {}
 
 #else
 
@@ -161,6 +162,7 @@ HWY_EXPORT(SumasColumnaHwy);
 HWY_EXPORT(SumasPuntosHwy);
 HWY_EXPORT(GanadoresColumnaHwy);
 HWY_EXPORT(SumasAproximadasHwy);
+HWY_EXPORT(CotasBloquesMapaHwy);
 HWY_EXPORT(NivelesDeCotasHwy);
 HWY_EXPORT(ExtremosHwy);
 HWY_EXPORT(CuadradosHwy);
@@ -185,9 +187,14 @@ void ganadoresColumna(const Preparado &p, const Eleccion &e, const double *dx2, 
     VELMORA_DESPACHO(GanadoresColumnaHwy)(p, e, dx2, out, control);
 }
 
-void sumasAproximadas(const Preparado &p, int c0, int cuantas, float *out, int juntas)
+void sumasAproximadas(const Preparado &p, int c0, int cuantas, float *out, int juntas, int desde, int hasta)
 {
-    VELMORA_DESPACHO(SumasAproximadasHwy)(p, c0, cuantas, out, juntas);
+    VELMORA_DESPACHO(SumasAproximadasHwy)(p, c0, cuantas, out, juntas, desde, hasta < 0 ? p.filasPad : hasta);
+}
+
+void cotasBloquesMapa(const Preparado &p, int columnas, int g0, int grupos, float *U, float *L)
+{
+    VELMORA_DESPACHO(CotasBloquesMapaHwy)(p, columnas, g0, grupos, U, L);
 }
 
 void nivelesDeCotas(const float *a, int n, const EscalaCotas &e, std::int16_t *out)

@@ -32,8 +32,17 @@ void sumasPuntos(const Preparado &p, const Eleccion &e, const double *xs, const 
 // errorSumasAproximadas of the exact ones (needs prepararSumasAproximadas,
 // an aproximable table and a set that has them), of the columns c0 .. c0 +
 // cuantas - 1, out column by column with a stride of filasPad; juntas
-// columns side by side (4 or 1), which gives the very same bits.
-void sumasAproximadas(const Preparado &p, int c0, int cuantas, float *out, int juntas = 4);
+// columns side by side (4 or 1), which gives the very same bits. Only the
+// rows desde .. hasta - 1 (multiples of kSinglesMapa; hasta -1: filasPad)
+// where asked.
+void sumasAproximadas(const Preparado &p, int c0, int cuantas, float *out, int juntas = 4, int desde = 0,
+                      int hasta = -1);
+// For groups of four columns g0 .. g0 + grupos - 1 of a grid of columnas
+// and each of the blocks of kAltoBloqueMapa rows, approximate sums at each
+// star's nearest and farthest point of the block, within the set's bound of
+// no sum (U) larger and no sum (L) smaller than every exact sum of the block:
+// out group by group, bloquesMapaPad blocks each.
+void cotasBloquesMapa(const Preparado &p, int columnas, int g0, int grupos, float *U, float *L);
 // Every level from here up plots white.
 inline constexpr int kNivelBlanco = 255;
 // The level of one bound s of a map's sum against the scale maximo, minimo:

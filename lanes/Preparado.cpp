@@ -36,10 +36,15 @@ void preparar(Preparado &p, const Rejilla &rejilla, const Astros &astros)
     p.origen.hecho = false; // until every table is made
     // The tables of the approximate pulls and of the pruning belong to the
     // field that makes them: emptied (their storage kept) until then.
-    p.conAproximado = p.conSumasAproximadas = p.conPoda = false;
+    p.conAproximado = p.conSumasAproximadas = p.conPoda = p.conCotasMapa = false;
     p.dy2f.clear();
     p.inversaMGf.clear();
     p.dy2fEscalada.clear();
+    p.bloquesMapa = p.bloquesMapaPad = 0;
+    p.dyMenorMapa.clear();
+    p.dyMayorMapa.clear();
+    p.cotaSuperiorMapa.clear();
+    p.cotaInferiorMapa.clear();
     p.nPad = 0;
     p.dyMinBloque.clear();
     p.dyMaxBloque.clear();
@@ -134,6 +139,23 @@ void prepararSumasAproximadas(Preparado &p)
             const std::size_t i = k * std::size_t(p.filasPad) + r;
             p.dy2fEscalada[i] = static_cast<float>(p.dy2[i]) * p.inversaMGf[k];
         }
+    const int alto = kAltoBloqueMapa;
+    p.bloquesMapa = (p.filas + alto - 1) / alto;
+    p.bloquesMapaPad = std::max(1, (p.bloquesMapa + 2 * kSinglesMapa - 1) / (2 * kSinglesMapa)) * 2 * kSinglesMapa;
+    const std::size_t bloques = std::size_t(p.bloquesMapaPad);
+    p.dyMenorMapa.resize(std::size_t(p.n) * bloques);
+    p.dyMayorMapa.resize(p.dyMenorMapa.size());
+    for (std::size_t k = 0; k < std::size_t(p.n); ++k) {
+        const float *y = p.dy2fEscalada.data() + k * std::size_t(p.filasPad);
+        float *menor = p.dyMenorMapa.data() + k * bloques, *mayor = p.dyMayorMapa.data() + k * bloques;
+        for (int b = 0; b < p.bloquesMapa; ++b) {
+            const auto [m, M] = std::minmax_element(y + b * alto, y + std::min(p.filas, (b + 1) * alto));
+            menor[b] = *m;
+            mayor[b] = *M;
+        }
+        std::fill(menor + p.bloquesMapa, menor + bloques, menor[0]);
+        std::fill(mayor + p.bloquesMapa, mayor + bloques, mayor[0]);
+    }
 }
 
 void prepararPoda(Preparado &p)

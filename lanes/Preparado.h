@@ -37,8 +37,16 @@ struct Preparado
     std::vector<float> dy2f;       // dy2 rounded to single
     std::vector<float> inversaMGf; // 1 / masaG rounded to single
     // For the map's approximate sums (prepararSumasAproximadas): dy2f times
-    // inversaMGf, in singles.
+    // inversaMGf, in singles; and for each star and block of kAltoBloqueMapa rows
+    // the smallest and largest of them over the block's rows (k *
+    // bloquesMapaPad + bloque, a multiple of two vectors; the padding blocks
+    // repeat the first).
     std::vector<float> dy2fEscalada;
+    int bloquesMapa = 0, bloquesMapaPad = 0;
+    std::vector<float> dyMenorMapa, dyMayorMapa;
+    // Made by the map's first run on these tables: for each group of four
+    // columns and block, bounds of its sums (cotasBloquesMapa).
+    std::vector<float> cotaSuperiorMapa, cotaInferiorMapa;
     // For the winners' pruning (prepararPoda): the stars padded to nPad, and
     // for each block of rows (altoBloquePoda) and star the smallest and
     // largest dy2f of the block's rows (bloque * nPad + k).
@@ -51,7 +59,7 @@ struct Preparado
         int lanes = 0;
         std::vector<float> xs, ys, x, y, m;
     } origen;
-    bool conAproximado = false, conSumasAproximadas = false, conPoda = false;
+    bool conAproximado = false, conSumasAproximadas = false, conPoda = false, conCotasMapa = false;
 };
 
 Preparado preparar(const Rejilla &rejilla, const Astros &astros);
@@ -89,6 +97,13 @@ inline int altoBloquePoda(int singles)
 {
     return (16 + singles - 1) / singles * singles;
 }
+
+// The map's approximate sums work in vectors of at most this many singles
+// (on AVX-512 the halves of its vectors, whose operations more ports take),
+// and bound its sums over blocks of kAltoBloqueMapa rows, a whole number of
+// them.
+inline constexpr int kSinglesMapa = 8;
+inline constexpr int kAltoBloqueMapa = 8;
 
 inline const double *dy2De(const Preparado &p, int k, int r0)
 {

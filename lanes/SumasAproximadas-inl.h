@@ -17,6 +17,8 @@
 
 #include "PullExacto-inl.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 HWY_BEFORE_NAMESPACE();
@@ -85,17 +87,18 @@ HWY_INLINE V PullAproximado(V x, V y)
 // ErrorAproximadoHwy) of the exact pull; the sum within d plus the roundings
 // of n - 1 additions, its own and the exact sum's. x86 and EMU128 only
 // (kAproximado). Each point's sum is the same chain of the same operations
-// however many columns are worked side by side: four columns share every
-// load of a star's rows (two vectors of rows, eight sums in registers).
-void SumasAproximadasUna(const Preparado &p, int c, float *out)
+// however many columns or rows are worked side by side: four columns share
+// every load of a star's rows (two vectors of rows, eight sums in registers).
+// Rows desde .. hasta - 1, both multiples of the vector.
+void SumasAproximadasUna(const Preparado &p, int c, int desde, int hasta, float *out)
 {
-    using DF2 = hn::ScalableTag<float>;
+    using DF2 = hn::CappedTag<float, kSinglesMapa>;
     const DF2 d2;
     const int N2 = int(hn::Lanes(d2));
     const float *x = ColumnasEscaladas<1>(p, c);
     const std::size_t paso = std::size_t(p.filasPad);
-    int r0 = 0;
-    for (; r0 + 2 * N2 <= p.filasPad; r0 += 2 * N2) {
+    int r0 = desde;
+    for (; r0 + 2 * N2 <= hasta; r0 += 2 * N2) {
         auto a = hn::Zero(d2), b = hn::Zero(d2);
         for (int k = 0; k < p.n; ++k) {
             const float *y = p.dy2fEscalada.data() + std::size_t(k) * paso + std::size_t(r0);
@@ -106,7 +109,7 @@ void SumasAproximadasUna(const Preparado &p, int c, float *out)
         hn::StoreU(a, d2, out + r0);
         hn::StoreU(b, d2, out + r0 + N2);
     }
-    for (; r0 < p.filasPad; r0 += N2) {
+    for (; r0 < hasta; r0 += N2) {
         auto a = hn::Zero(d2);
         for (int k = 0; k < p.n; ++k) {
             const float *y = p.dy2fEscalada.data() + std::size_t(k) * paso + std::size_t(r0);
@@ -117,15 +120,15 @@ void SumasAproximadasUna(const Preparado &p, int c, float *out)
 }
 
 // Four columns from c, out column by column (a stride of filasPad).
-void SumasAproximadasCuatro(const Preparado &p, int c, float *out)
+void SumasAproximadasCuatro(const Preparado &p, int c, int desde, int hasta, float *out)
 {
-    using DF2 = hn::ScalableTag<float>;
+    using DF2 = hn::CappedTag<float, kSinglesMapa>;
     const DF2 d2;
     const int N2 = int(hn::Lanes(d2));
     const float *x = ColumnasEscaladas<4>(p, c);
     const std::size_t paso = std::size_t(p.filasPad);
-    int r0 = 0;
-    for (; r0 + 2 * N2 <= p.filasPad; r0 += 2 * N2) {
+    int r0 = desde;
+    for (; r0 + 2 * N2 <= hasta; r0 += 2 * N2) {
         // Vectors one by one: scalable ones cannot be held in an array.
         auto a0 = hn::Zero(d2), a1 = a0, a2 = a0, a3 = a0;
         auto b0 = a0, b1 = a0, b2 = a0, b3 = a0;
@@ -153,30 +156,104 @@ void SumasAproximadasCuatro(const Preparado &p, int c, float *out)
         hn::StoreU(a3, d2, out + 3 * paso + r0);
         hn::StoreU(b3, d2, out + 3 * paso + r0 + N2);
     }
-    // A last single vector of rows: column by column, as one column does.
-    if (r0 < p.filasPad)
-        for (int j = 0; j < 4; ++j)
-            for (int r = r0; r < p.filasPad; r += N2) {
-                auto a = hn::Zero(d2);
-                for (int k = 0; k < p.n; ++k) {
-                    const float *y = p.dy2fEscalada.data() + std::size_t(k) * paso + std::size_t(r);
-                    a = hn::Add(a, PullAproximado(hn::Set(d2, x[std::size_t(k) * 4 + std::size_t(j)]),
-                                                  hn::LoadU(d2, y)));
-                }
-                hn::StoreU(a, d2, out + std::size_t(j) * paso + r);
-            }
+    // A last single vector of rows: four sums in registers.
+    if (r0 < hasta) {
+        auto a0 = hn::Zero(d2), a1 = a0, a2 = a0, a3 = a0;
+        for (int k = 0; k < p.n; ++k) {
+            const auto ya = hn::LoadU(d2, p.dy2fEscalada.data() + std::size_t(k) * paso + std::size_t(r0));
+            const float *xk = x + std::size_t(k) * 4;
+            a0 = hn::Add(a0, PullAproximado(hn::Set(d2, xk[0]), ya));
+            a1 = hn::Add(a1, PullAproximado(hn::Set(d2, xk[1]), ya));
+            a2 = hn::Add(a2, PullAproximado(hn::Set(d2, xk[2]), ya));
+            a3 = hn::Add(a3, PullAproximado(hn::Set(d2, xk[3]), ya));
+        }
+        hn::StoreU(a0, d2, out + r0);
+        hn::StoreU(a1, d2, out + paso + r0);
+        hn::StoreU(a2, d2, out + 2 * paso + r0);
+        hn::StoreU(a3, d2, out + 3 * paso + r0);
+    }
 }
 
-// The columns c0 .. c0 + cuantas - 1, four at a time where juntas is 4.
-void SumasAproximadasHwy(const Preparado &p, int c0, int cuantas, float *out, int juntas)
+// The columns c0 .. c0 + cuantas - 1, four at a time where juntas is 4,
+// rows desde .. hasta - 1.
+void SumasAproximadasHwy(const Preparado &p, int c0, int cuantas, float *out, int juntas, int desde, int hasta)
 {
     const std::size_t paso = std::size_t(p.filasPad);
     int j = 0;
     if (juntas == 4)
         for (; j + 4 <= cuantas; j += 4)
-            SumasAproximadasCuatro(p, c0 + j, out + std::size_t(j) * paso);
+            SumasAproximadasCuatro(p, c0 + j, desde, hasta, out + std::size_t(j) * paso);
     for (; j < cuantas; ++j)
-        SumasAproximadasUna(p, c0 + j, out + std::size_t(j) * paso);
+        SumasAproximadasUna(p, c0 + j, desde, hasta, out + std::size_t(j) * paso);
+}
+
+// The bounds of the map's sums over blocks of points: for each group of four
+// columns from g0 (grupos of them) and each block of kAltoBloqueMapa rows, the
+// approximate sums with each star's smallest s' over the block (U) and its
+// largest (L). Each is the sum of a column's share and a row's share of the
+// block, so the s' of a point of the grid, where the pull's bound holds; and
+// every point's s' lies above the first (below the second), the sum of two
+// shares no smaller (no larger) in singles. So each exact sum of the block
+// lies within E of U from below and of L from above (see grisesRapidos).
+// Out: group by group, bloquesMapaPad blocks each.
+void CotasBloquesMapaHwy(const Preparado &p, int columnas, int g0, int grupos, float *U, float *L)
+{
+    using DF2 = hn::CappedTag<float, kSinglesMapa>;
+    const DF2 d2;
+    const int N2 = int(hn::Lanes(d2));
+    const std::size_t bloques = std::size_t(p.bloquesMapaPad);
+    thread_local std::vector<float> xMenor, xMayor;
+    xMenor.resize(std::size_t(p.n));
+    xMayor.resize(std::size_t(p.n));
+    for (int g = g0; g < g0 + grupos; ++g) {
+        const int c0 = g * 4, c1 = std::min(columnas, c0 + 4);
+        // Each column's shares as the sums' kernels make them, star by star.
+        const DD dd;
+        const DF df;
+        const int N = int(hn::Lanes(dd));
+        int k0 = 0;
+        for (; k0 + N <= p.n; k0 += N) {
+            const VF inversa = hn::LoadU(df, &p.inversaMGf[std::size_t(k0)]);
+            auto menor = hn::Set(df, std::numeric_limits<float>::infinity()), mayor = hn::Zero(df);
+            for (int c = c0; c < c1; ++c) {
+                const VD dx2 = hn::LoadU(dd, &p.dx2[std::size_t(c) * std::size_t(p.n) + std::size_t(k0)]);
+                const VF x = hn::Mul(hn::DemoteTo(df, dx2), inversa);
+                menor = hn::Min(menor, x);
+                mayor = hn::Max(mayor, x);
+            }
+            hn::StoreU(menor, df, &xMenor[std::size_t(k0)]);
+            hn::StoreU(mayor, df, &xMayor[std::size_t(k0)]);
+        }
+        for (int k = k0; k < p.n; ++k) {
+            float menor = std::numeric_limits<float>::infinity(), mayor = 0;
+            for (int c = c0; c < c1; ++c) {
+                const float x = static_cast<float>(p.dx2[std::size_t(c) * std::size_t(p.n) + std::size_t(k)]) *
+                                p.inversaMGf[std::size_t(k)];
+                menor = std::min(menor, x);
+                mayor = std::max(mayor, x);
+            }
+            xMenor[std::size_t(k)] = menor;
+            xMayor[std::size_t(k)] = mayor;
+        }
+        float *u = U + std::size_t(g - g0) * bloques, *l = L + std::size_t(g - g0) * bloques;
+        // Two vectors of blocks at a time (bloquesMapaPad is a multiple of
+        // two), four sums in registers.
+        for (std::size_t b = 0; b < bloques; b += 2 * std::size_t(N2)) {
+            auto su = hn::Zero(d2), sl = su, tu = su, tl = su;
+            for (int k = 0; k < p.n; ++k) {
+                const std::size_t i = std::size_t(k) * bloques + b;
+                const auto xu = hn::Set(d2, xMenor[std::size_t(k)]), xl = hn::Set(d2, xMayor[std::size_t(k)]);
+                su = hn::Add(su, PullAproximado(xu, hn::LoadU(d2, &p.dyMenorMapa[i])));
+                sl = hn::Add(sl, PullAproximado(xl, hn::LoadU(d2, &p.dyMayorMapa[i])));
+                tu = hn::Add(tu, PullAproximado(xu, hn::LoadU(d2, &p.dyMenorMapa[i + std::size_t(N2)])));
+                tl = hn::Add(tl, PullAproximado(xl, hn::LoadU(d2, &p.dyMayorMapa[i + std::size_t(N2)])));
+            }
+            hn::StoreU(su, d2, u + b);
+            hn::StoreU(sl, d2, l + b);
+            hn::StoreU(tu, d2, u + b + std::size_t(N2));
+            hn::StoreU(tl, d2, l + b + std::size_t(N2));
+        }
+    }
 }
 
 #endif // HWY_TARGET != HWY_SCALAR

@@ -20,17 +20,21 @@
 
 // What the fast levels make of a table at the instruction set in use: 1 the
 // same levels as the exact sums (those of 255 and over, white all of them,
-// as 255), with every column reported once in order;
+// as 255), with every column reported once in order, and (where asked, as
+// the window asks) the same points and sums of the largest and the smallest
+// sum (the first on a tie);
 // 0 a difference; 2 not taken (out of the proven range, or no approximate
 // pulls on this set).
-inline int compararGrisesRapidos(const Rejilla &r, const Astros &a)
+inline int compararGrisesRapidos(const Rejilla &r, const Astros &a, bool conExtremos = true)
 {
     std::vector<std::int16_t> g(std::size_t(r.puntos()), -7);
     int siguiente = 0;
     bool enOrden = true;
     bool tomado = false;
+    ExtremosRejilla donde;
     try {
-        tomado = grisesRapidos(r, a, g.data(), [&](int c) { enOrden = enOrden && c == siguiente++; });
+        tomado = grisesRapidos(r, a, g.data(), [&](int c) { enOrden = enOrden && c == siguiente++; },
+                               conExtremos ? &donde : nullptr);
     } catch (...) {
         g = {-1};
         tomado = true;
@@ -40,6 +44,16 @@ inline int compararGrisesRapidos(const Rejilla &r, const Astros &a)
     std::vector<std::int16_t> exactos = grisesExactos(r, a);
     for (std::int16_t &nivel : exactos)
         nivel = std::min(nivel, std::int16_t(255));
+    if (conExtremos && g.size() > 1) {
+        const std::vector<float> S = sumasExactasPlanas(r, a);
+        ExtremosRejilla esperados;
+        for (std::size_t j = 0; j < S.size(); ++j)
+            esperados.anotar(j == 0, j, S[j]);
+        if (donde.mayor != esperados.mayor || donde.menor != esperados.menor ||
+            !mismosBits(&donde.sumaMayor, &esperados.sumaMayor, sizeof(float)) ||
+            !mismosBits(&donde.sumaMenor, &esperados.sumaMenor, sizeof(float)))
+            return 0;
+    }
     return g == exactos && enOrden && (g.size() == 1 || siguiente == r.columnas()) ? 1 : 0;
 }
 
@@ -97,7 +111,8 @@ inline int pullsDistintos(const std::vector<double> &cuadrados, double masa)
 
 // Four columns of approximate sums side by side against one at a time, bit
 // for bit, at the instruction set in use (true where it has none): every
-// column of the grid and runs that start and end between blocks of four.
+// column of the grid and runs that start and end between blocks of four,
+// over all the rows or some.
 inline bool sumasAproximadasJuntasComoSueltas(const Rejilla &r, const Astros &a)
 {
     campo::Preparado p = campo::preparar(r, a);
@@ -115,6 +130,17 @@ inline bool sumasAproximadasJuntasComoSueltas(const Rejilla &r, const Astros &a)
         campo::sumasAproximadas(p, c0, cuantas, sueltas.data(), 1);
         if (std::memcmp(juntas.data(), sueltas.data(), juntas.size() * sizeof(float)) != 0)
             return false;
+        // Some rows only, from and to a vector of one of them or a pair.
+        for (int juntasTramo : {4, 1}) {
+            const int desde = campo::kSinglesMapa, hasta = std::min(p.filasPad, 4 * campo::kSinglesMapa);
+            std::vector<float> tramo(juntas.size(), -3);
+            campo::sumasAproximadas(p, c0, cuantas, tramo.data(), juntasTramo, desde, hasta);
+            for (int j = 0; j < cuantas; ++j)
+                if (desde < hasta && std::memcmp(tramo.data() + std::size_t(j) * paso + std::size_t(desde),
+                                                 juntas.data() + std::size_t(j) * paso + std::size_t(desde),
+                                                 std::size_t(hasta - desde) * sizeof(float)) != 0)
+                    return false;
+        }
     }
     return true;
 }

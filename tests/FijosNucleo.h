@@ -103,11 +103,17 @@ inline Astros astrosCasiEmpatados()
 
 // The map's grey levels from the exact sums, as the law has them: -1 where
 // the scale raises a run-time error.
-inline std::vector<std::int16_t> grisesExactos(const Rejilla &r, const Astros &a)
+inline std::vector<float> sumasExactasPlanas(const Rejilla &r, const Astros &a)
 {
     std::vector<float> S(std::size_t(r.puntos()));
     for (int c = 0; c < r.columnas(); ++c)
         sumasPlanoColumna(r, a, c, S.data() + std::size_t(c) * std::size_t(r.filas()));
+    return S;
+}
+
+inline std::vector<std::int16_t> grisesExactos(const Rejilla &r, const Astros &a)
+{
+    const std::vector<float> S = sumasExactasPlanas(r, a);
     float maximo = 0, minimo = 1;
     for (float s : S) {
         if (s > maximo)

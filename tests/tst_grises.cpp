@@ -60,10 +60,61 @@ private slots:
         }
     }
 
+    // Every exact sum of a block of the map lies within the bounds of its
+    // block, with the room the levels give them, at every instruction set
+    // that has approximate sums: one star to many, near ties, a grid zoomed
+    // in (whose blocks sit close to the stars) and one of a few points.
+    void cotasDeBloquesContienenLasSumas()
+    {
+        for (int caso = 0; caso < 6; ++caso) {
+            const int n = caso == 0 ? 1 : caso == 1 ? 2 : caso == 3 ? 500 : 37;
+            const Astros a = caso == 2 ? astrosCasiEmpatados() : astrosDeSemilla(n, std::uint64_t(n) + 60);
+            Rejilla r = Rejilla::delCampo(kPasoMapa);
+            if (caso == 4)
+                for (float &v : r.xs)
+                    v = v / 16 + 7;
+            if (caso == 5) {
+                r.xs.resize(6);
+                r.ys.resize(11);
+            }
+            const std::vector<float> S = sumasExactasPlanas(r, a);
+            for (const ObjetivoVector &o : objetivosVector()) {
+                if (!o.disponible)
+                    continue;
+                QVERIFY(usarObjetivoVector(o.id));
+                campo::Preparado p = campo::preparar(r, a);
+                const campo::Eleccion e = campo::elegir(p);
+                if (!e.grisesPorCotas) {
+                    usarObjetivoVector(0);
+                    continue;
+                }
+                campo::prepararSumasAproximadas(p);
+                const int grupos = (r.columnas() + 3) / 4;
+                const std::size_t paso = std::size_t(p.bloquesMapaPad);
+                std::vector<float> U(std::size_t(grupos) * paso), L(U.size());
+                campo::cotasBloquesMapa(p, r.columnas(), 0, grupos, U.data(), L.data());
+                usarObjetivoVector(0);
+                const double E = e.errorSumas;
+                const double abajo = (1 - 0x1p-40) * (1 - E) / (1 + E), arriba = (1 + 0x1p-40) * (1 + E) / (1 - E);
+                int fuera = 0;
+                for (int c = 0; c < r.columnas(); ++c)
+                    for (int f = 0; f < r.filas(); ++f) {
+                        const std::size_t b = std::size_t(c / 4) * paso + std::size_t(f / campo::kAltoBloqueMapa);
+                        const double s = S[std::size_t(c) * std::size_t(r.filas()) + std::size_t(f)];
+                        fuera += !(L[b] * abajo <= s && s <= U[b] * arriba);
+                    }
+                QVERIFY2(fuera == 0, qPrintable(QString("%1, case %2: %3 sums outside").arg(o.nombre.c_str()).arg(caso).arg(fuera)));
+            }
+        }
+    }
+
     // The map's grey levels found without every exact sum are those of the
-    // exact sums, at every instruction set, on tables of every kind: seeded
-    // fields, ties and near ties, free positions, views zoomed in and out,
-    // sums below 1 (where the smallest sum counts), a scale of no width.
+    // exact sums, and the points of the largest and smallest sums those of
+    // the exact sums, at every instruction set, on tables of every kind:
+    // seeded fields (few stars leave most blocks white, many few), ties and
+    // near ties, free positions, views zoomed in and out, sums below 1 (where
+    // the smallest sum counts), a scale of no width, four corners tied for
+    // the smallest sum.
     void grisesRapidosComoExactos_data()
     {
         QTest::addColumn<int>("caso");
@@ -76,13 +127,18 @@ private slots:
         QTest::addRow("sumas por debajo de 1") << 6;
         QTest::addRow("escala sin anchura") << 7;
         QTest::addRow("sumas mayores casi iguales") << 8;
+        QTest::addRow("con semilla, 10") << 9;
+        QTest::addRow("con semilla, 100") << 10;
+        QTest::addRow("esquinas empatadas") << 11;
     }
 
     void grisesRapidosComoExactos()
     {
         QFETCH(int, caso);
-        Astros a = caso == 0 ? astrosDeSemilla(500, 4)
-                   : caso == 2 ? astrosEmpatados()
+        Astros a = caso == 0    ? astrosDeSemilla(500, 4)
+                   : caso == 9  ? astrosDeSemilla(10, 9)
+                   : caso == 10 ? astrosDeSemilla(100, 10)
+                   : caso == 2  ? astrosEmpatados()
                    : caso == 3 ? astrosCasiEmpatados()
                                : astrosDeSemilla(37, 5);
         Rejilla r = Rejilla::delCampo(kPasoMapa);
@@ -114,18 +170,27 @@ private slots:
             r.xs = {5.5f};
             r.ys = {-2.5f};
         }
+        if (caso == 11) {
+            // Twins either side of the grid's middle, between its points:
+            // the four corners hold the very same smallest sum.
+            a = astrosDeSemilla(2, 11);
+            a.x = {-15.0f, 10.0f};
+            a.y = {2.5f, 2.5f};
+            a.m = {a.m[0], a.m[0]};
+        }
         int tomados = 0;
         for (const ObjetivoVector &o : objetivosVector()) {
             if (!o.disponible)
                 continue;
             QVERIFY(usarObjetivoVector(o.id));
-            const int resultado = compararGrisesRapidos(r, a);
+            const int conExtremos = compararGrisesRapidos(r, a);
+            const int sinExtremos = compararGrisesRapidos(r, a, false);
             usarObjetivoVector(0);
-            QVERIFY2(resultado != 0, o.nombre.c_str());
-            tomados += resultado == 1;
+            QVERIFY2(conExtremos != 0 && sinExtremos != 0, o.nombre.c_str());
+            tomados += conExtremos == 1;
         }
         // Where approximate pulls exist, the ordinary tables take them.
-        if (objetivosVector().front().nombre == "AVX3" && caso < 6)
+        if (objetivosVector().front().nombre == "AVX3" && (caso < 6 || caso > 8))
             QVERIFY(tomados > 0);
     }
 
@@ -271,6 +336,9 @@ private slots:
         campo::preparar(p, r, a);
         completar(p);
         QVERIFY(p.aproximable && p.conPoda);
+        // As the map's first run leaves them.
+        p.cotaSuperiorMapa.assign(8, 1.0f);
+        p.conCotasMapa = true;
         auto siguiente = [](float &v) { v = std::nextafter(v, 1e30f); };
         switch (cambio) {
         case 1: siguiente(a.x[7]); break;
@@ -292,6 +360,8 @@ private slots:
         campo::preparar(p, r, a);
         QCOMPARE(p.conPoda, cambio == 0);
         QCOMPARE(p.dy2f.empty(), cambio != 0);
+        QCOMPARE(p.conCotasMapa, cambio == 0);
+        QCOMPARE(p.cotaSuperiorMapa.empty(), cambio != 0);
         completar(p);
         campo::Preparado nuevo = campo::preparar(r, a);
         completar(nuevo);
@@ -303,6 +373,8 @@ private slots:
         QVERIFY(iguales(p.dy2f, nuevo.dy2f) && iguales(p.inversaMGf, nuevo.inversaMGf));
         QVERIFY(iguales(p.dy2fEscalada, nuevo.dy2fEscalada));
         QVERIFY(iguales(p.dyMinBloque, nuevo.dyMinBloque) && iguales(p.dyMaxBloque, nuevo.dyMaxBloque));
+        QVERIFY(iguales(p.dyMenorMapa, nuevo.dyMenorMapa) && iguales(p.dyMayorMapa, nuevo.dyMayorMapa));
+        QCOMPARE(p.bloquesMapaPad, nuevo.bloquesMapaPad);
         QCOMPARE(p.pullMax, nuevo.pullMax);
     }
 };
