@@ -73,7 +73,7 @@ Capacidades CapacidadesHwy()
     c.ganadoresAproximados = HWY_TARGET != HWY_SCALAR;
     // The relative error d of one approximate pull of the sums (see
     // SumasAproximadas-inl.h).
-    c.errorSumasAproximadas = kAproximado ? 0x1p-20 : 0;
+    c.errorSumasAproximadas = !kAproximado ? 0 : kEstimacionFina ? 0x1.1p-14 : 0x1p-20;
     return c;
 }
 

@@ -42,18 +42,39 @@ constexpr bool kAproximado = true;
 constexpr bool kAproximado = false;
 #endif
 
-// The reciprocal of the approximate pulls: the estimate refined by one
-// Newton step in singles, y + y (1 - s y), which leaves its square plus a
-// few roundings: below 2^-21.5 from either x86 estimate (also where the
-// multiply-add is a product and a sum), and from a correctly rounded
-// quotient (EMU128) a few units of 2^-24; d below 2^-20.
+// AVX-512's estimate (rcp14) errs by less than 2^-14, the older sets' (rcpps)
+// by up to 1.5 * 2^-12: the first is used as it stands, the second refined.
+#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
+constexpr bool kEstimacionFina = true;
+HWY_INLINE hn::Vec256<float> Estimacion(hn::Vec256<float> s)
+{
+    return hn::Vec256<float>{_mm256_rcp14_ps(s.raw)};
+}
+#else
+constexpr bool kEstimacionFina = false;
+#endif
+template <class V>
+HWY_INLINE V Estimacion(V s)
+{
+    return hn::ApproximateReciprocal(s);
+}
+
+// The reciprocal of the approximate pulls. From rcp14 (AVX-512), the
+// estimate itself: with s' within 2^-22 and the exact pull within 2^-22.4,
+// d below 1.0625 * 2^-14. Elsewhere the estimate refined by one Newton step
+// in singles, y + y (1 - s y), which leaves its square plus a few roundings:
+// below 2^-21.5 from rcpps (also where the multiply-add is a product and a
+// sum), and from a correctly rounded quotient (EMU128) a few units of 2^-24;
+// d below 2^-20.
 template <class V>
 HWY_INLINE V Reciproco(V s)
 {
-    const V y = hn::ApproximateReciprocal(s);
-    return hn::MulAdd(y, hn::NegMulAdd(s, y, hn::Set(hn::DFromV<V>(), 1.0f)), y);
+    const V y = Estimacion(s);
+    if constexpr (kEstimacionFina)
+        return y;
+    else
+        return hn::MulAdd(y, hn::NegMulAdd(s, y, hn::Set(hn::DFromV<V>(), 1.0f)), y);
 }
-
 
 #if HWY_TARGET != HWY_SCALAR
 
