@@ -71,15 +71,20 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
     std::array<Color, 256> gris;
     for (int g = 0; g < 256; ++g)
         gris[std::size_t(g)] = ColorRgb(g, g, g);
-    // Each point's grey goes straight into the image.
+    // Each point's grey goes straight into the image. Where no two points
+    // share a pixel, a white one finds its pixel white already (the image
+    // was cleared to it and nothing else drawn since): only the last point,
+    // which leaves the current point, is put whatever its grey.
     const Superficie::PixelesRejilla px = espacio.pixelesRejilla(rejilla.xs, rejilla.ys);
+    const bool blancoYaPuesto = px.distintos && gris[255] == ColorPaleta(15);
+    const std::size_t ultimo = std::size_t(puntos) - 1;
     espacio.PSetRejilla(
         px, rejilla.xs, rejilla.ys, 0, rejilla.xs.size(),
         [&](std::size_t j) {
             const std::int16_t g = grises[j];
             return g >= 0 ? gris[std::size_t(std::min<int>(g, 255))] : ColorRgb(g, g, g);
         },
-        [](std::size_t) { return true; });
+        [&](std::size_t j) { return !blancoYaPuesto || grises[j] < 255 || j == ultimo; });
     indicador.fijarValor(0);
     if (extremos) {
         *extremos = {};
