@@ -24,6 +24,8 @@ Eleccion elegir(const Preparado &p, const Capacidades &c)
     e.grisesPorCotas = c.errorSumasAproximadas > 0 && p.aproximable && p.n > 0 && p.filas > 0 && E <= 0x1p-8 &&
                        double(p.n) * p.pullMax * 1500 <= 0x1p120;
     e.errorSumas = e.grisesPorCotas ? E : 0;
+    e.errorSumasRefinadas =
+        e.grisesPorCotas ? std::min(E, c.errorSumasRefinadas + 2.2 * double(p.n) * 0x1p-24) : 0;
     return e;
 }
 

@@ -40,12 +40,13 @@ enum ModoPull : int { Divisor = 0, RaizAparte = 1, SinDivisor = 2 };
 
 // What an instruction set offers: its two best modes of the exact pull, its
 // approximate winners, and the relative error of one approximate pull of
-// the map's sums (0: it has none).
+// the map's sums, as they come and refined (0: it has none).
 struct Capacidades
 {
     ModoPull modoA = Divisor, modoB = Divisor;
     bool ganadoresAproximados = false;
     double errorSumasAproximadas = 0;
+    double errorSumasRefinadas = 0;
 };
 
 struct Eleccion
@@ -54,8 +55,8 @@ struct Eleccion
     bool ganadoresAproximados = false;
     bool grisesPorCotas = false;
     // The bound of one approximate sum's relative error against the exact
-    // sum (with grisesPorCotas).
-    double errorSumas = 0;
+    // sum (with grisesPorCotas), as it comes and refined.
+    double errorSumas = 0, errorSumasRefinadas = 0;
 };
 
 // The choice for a run over these tables on the instruction set in use.

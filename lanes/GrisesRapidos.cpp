@@ -6,6 +6,7 @@
 #include "Hilos.h"
 #include "Lanes.h"
 #include "Preparado.h"
+#include "SumasSueltas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,83 +20,13 @@ using Herramienta::nivelGris;
 
 namespace {
 
-// Points of the grid, in storage order (column by column).
-struct Puntos
-{
-    std::vector<std::int32_t> columnas, filas;
-    void poner(int c, int r)
-    {
-        columnas.push_back(c);
-        filas.push_back(r);
-    }
-    std::size_t size() const { return columnas.size(); }
-};
-
-// The exact sums of the points, over all cores: a column with many of them
-// whole, the rest point by point.
-std::vector<float> sumasExactas(const Preparado &p, const Eleccion &e, const Rejilla &rejilla,
-                                const Puntos &puntos)
-{
-    std::vector<float> exactas(puntos.size());
-    std::vector<std::pair<std::size_t, std::size_t>> llenas; // [desde, hasta) of one column
-    Puntos sueltos;
-    std::vector<std::size_t> dondeSueltos; // where each gathered point is in puntos
-    for (std::size_t i = 0, hasta; i < puntos.size(); i = hasta) {
-        hasta = i;
-        while (hasta < puntos.size() && puntos.columnas[hasta] == puntos.columnas[i])
-            ++hasta;
-        // Many rows: the whole column costs less than gathering them.
-        if (3 * (hasta - i) >= std::size_t(p.filas)) {
-            llenas.emplace_back(i, hasta);
-            continue;
-        }
-        for (std::size_t j = i; j < hasta; ++j) {
-            sueltos.poner(puntos.columnas[j], puntos.filas[j]);
-            dondeSueltos.push_back(j);
-        }
-    }
-    // The gathered list runs to a whole number of vectors on its last
-    // point, in pieces of some vectors each.
-    const std::size_t cuantosSueltos = sueltos.size();
-    const std::size_t lanes = std::size_t(lanesDouble()), trozo = 16 * lanes;
-    if (cuantosSueltos > 0) {
-        const std::size_t relleno = (cuantosSueltos + lanes - 1) / lanes * lanes;
-        sueltos.columnas.resize(relleno, sueltos.columnas.back());
-        sueltos.filas.resize(relleno, sueltos.filas.back());
-    }
-    std::vector<double> xs(sueltos.size()), ys(sueltos.size());
-    for (std::size_t i = 0; i < sueltos.size(); ++i) {
-        xs[i] = rejilla.xs[std::size_t(sueltos.columnas[i])];
-        ys[i] = rejilla.ys[std::size_t(sueltos.filas[i])];
-    }
-    const int trozos = int((sueltos.size() + trozo - 1) / trozo);
-    enParaleloEnOrden(
-        int(llenas.size()) + trozos,
-        [&](int i) {
-            thread_local std::vector<float> sumas;
-            if (i < int(llenas.size())) {
-                const auto [desde, hasta] = llenas[std::size_t(i)];
-                const std::size_t c = std::size_t(puntos.columnas[desde]);
-                sumas.resize(std::size_t(p.filasPad));
-                sumasColumna(p, e, p.dx2.data() + c * std::size_t(p.n), sumas.data());
-                for (std::size_t j = desde; j < hasta; ++j)
-                    exactas[j] = sumas[std::size_t(puntos.filas[j])];
-                return;
-            }
-            const std::size_t desde = std::size_t(i - int(llenas.size())) * trozo;
-            const std::size_t cuantos = std::min(trozo, sueltos.size() - desde);
-            sumas.resize(cuantos);
-            sumasPuntos(p, e, xs.data() + desde, ys.data() + desde, int(cuantos), sumas.data());
-            for (std::size_t t = 0; t < cuantos && desde + t < cuantosSueltos; ++t)
-                exactas[dondeSueltos[desde + t]] = sumas[t];
-        },
-        {});
-    return exactas;
-}
-
 // Work of fewer pulls than this costs less on this thread than handed out
 // to the helpers (waking them and waiting for them).
 constexpr double kPullsEnParalelo = 1 << 19;
+
+// A block of the map with this many points whose bounds straddle a change
+// of level has its sums refined, rather than each of them summed exactly.
+constexpr std::ptrdiff_t kDudasParaRefinar = 6;
 
 // calcular(i) for i = 0 .. cuantos - 1, over all cores where that pays.
 template <class F>
@@ -115,7 +46,7 @@ void repartir(int cuantos, double pulls, const F &calcular)
 // needs.
 struct Bloques
 {
-    enum Estado : std::uint8_t { Pendiente, Sumado, Blanco };
+    enum Estado : std::uint8_t { Pendiente, Sumado, Blanco, Refinar };
     int grupos = 0, bloques = 0, alto = 0;
     std::size_t paso = 0; // bloquesMapaPad
     const std::vector<float> &U, &L;
@@ -301,6 +232,14 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
                               double(maximo) - double(minimo) > 0 && 1500 * (aMenor * abajo) >= minimo;
     const EscalaCotas escala = escalaCotas(abajo, arriba, maximo, minimo);
     const EscalaCotas escalaBloque = escalaCotas(abajoBloque, arribaBloque, maximo, minimo);
+    // Where a set's sums come unrefined, a block with a point whose bounds
+    // straddle a change of level gets its sums refined, and narrower bounds,
+    // before any point of it is summed exactly.
+    const double refinado = eleccion.errorSumasRefinadas;
+    const bool refinar = refinado < E;
+    const EscalaCotas escalaRefinada =
+        refinar ? escalaCotas((1 - 0x1p-40) / (1 + refinado), (1 + 0x1p-40) / (1 - refinado), maximo, minimo)
+                : escala;
     avisarAyudantes();
     enParaleloEnOrden(
         bl.grupos,
@@ -327,6 +266,31 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
                                        columna + r0);
                 }
             }
+            if (!refinar)
+                return;
+            // Refined where that costs less than the exact sums of its
+            // points in doubt (an exact pull costs several refined ones).
+            const int c0 = g * 4, c1 = std::min(columnas, c0 + 4);
+            for (int b = 0; b < bl.bloques; ++b) {
+                if (bl.de(g, b) == Bloques::Blanco)
+                    continue;
+                std::ptrdiff_t enDuda = 0;
+                for (int c = c0; c < c1; ++c) {
+                    const std::int16_t *columna = grises + std::size_t(c) * std::size_t(filas);
+                    enDuda += std::count_if(columna + bl.desde(b), columna + bl.hasta(b + 1, filas),
+                                            [](std::int16_t n) { return n < 0; });
+                }
+                if (enDuda >= kDudasParaRefinar)
+                    bl.de(g, b) = Bloques::Refinar;
+            }
+            bl.tramos(g, Bloques::Refinar, [&](int b0, int b1) {
+                sumasAproximadas(p, c0, c1 - c0, aproximada.get() + std::size_t(c0) * paso, 4, bl.desde(b0),
+                                 bl.hasta(b1, p.filasPad), true);
+                const int r0 = bl.desde(b0), r1 = bl.hasta(b1, filas);
+                for (int c = c0; c < c1; ++c)
+                    nivelesDeCotas(aproximada.get() + std::size_t(c) * paso + std::size_t(r0), r1 - r0,
+                                   escalaRefinada, grises + std::size_t(c) * std::size_t(filas) + std::size_t(r0));
+            });
         },
         [&](int g) {
             if (alListo)

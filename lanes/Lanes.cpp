@@ -74,6 +74,7 @@ Capacidades CapacidadesHwy()
     // The relative error d of one approximate pull of the sums (see
     // SumasAproximadas-inl.h).
     c.errorSumasAproximadas = !kAproximado ? 0 : kEstimacionFina ? 0x1.1p-14 : 0x1p-20;
+    c.errorSumasRefinadas = kAproximado ? 0x1p-20 : 0;
     return c;
 }
 
@@ -96,7 +97,7 @@ void GanadoresColumnaHwy(const Preparado &p, const Eleccion &, const double *dx2
     GanadoresEscalar(p, dx2, out, control);
 }
 
-void SumasAproximadasHwy(const Preparado &, int, int, float *, int, int, int) {}
+void SumasAproximadasHwy(const Preparado &, int, int, float *, int, int, int, bool) {}
 void CotasBloquesMapaHwy(const Preparado &, int, int, int, float *, float *) {}
 
 #else
@@ -187,9 +188,11 @@ void ganadoresColumna(const Preparado &p, const Eleccion &e, const double *dx2, 
     VELMORA_DESPACHO(GanadoresColumnaHwy)(p, e, dx2, out, control);
 }
 
-void sumasAproximadas(const Preparado &p, int c0, int cuantas, float *out, int juntas, int desde, int hasta)
+void sumasAproximadas(const Preparado &p, int c0, int cuantas, float *out, int juntas, int desde, int hasta,
+                      bool refinadas)
 {
-    VELMORA_DESPACHO(SumasAproximadasHwy)(p, c0, cuantas, out, juntas, desde, hasta < 0 ? p.filasPad : hasta);
+    VELMORA_DESPACHO(SumasAproximadasHwy)(p, c0, cuantas, out, juntas, desde, hasta < 0 ? p.filasPad : hasta,
+                                          refinadas);
 }
 
 void cotasBloquesMapa(const Preparado &p, int columnas, int g0, int grupos, float *U, float *L)

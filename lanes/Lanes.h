@@ -34,9 +34,9 @@ void sumasPuntos(const Preparado &p, const Eleccion &e, const double *xs, const 
 // cuantas - 1, out column by column with a stride of filasPad; juntas
 // columns side by side (4 or 1), which gives the very same bits. Only the
 // rows desde .. hasta - 1 (multiples of kSinglesMapa; hasta -1: filasPad)
-// where asked.
+// where asked. Refinadas: within the set's errorSumasRefinadas instead.
 void sumasAproximadas(const Preparado &p, int c0, int cuantas, float *out, int juntas = 4, int desde = 0,
-                      int hasta = -1);
+                      int hasta = -1, bool refinadas = false);
 // For groups of four columns g0 .. g0 + grupos - 1 of a grid of columnas
 // and each of the blocks of kAltoBloqueMapa rows, approximate sums at each
 // star's nearest and farthest point of the block, within the set's bound of

@@ -66,11 +66,12 @@ HWY_INLINE V Estimacion(V s)
 // below 2^-21.5 from rcpps (also where the multiply-add is a product and a
 // sum), and from a correctly rounded quotient (EMU128) a few units of 2^-24;
 // d below 2^-20.
-template <class V>
+// Refined on every set where asked (kRefinar): d below 2^-20 then.
+template <bool kRefinar, class V>
 HWY_INLINE V Reciproco(V s)
 {
     const V y = Estimacion(s);
-    if constexpr (kEstimacionFina)
+    if constexpr (kEstimacionFina && !kRefinar)
         return y;
     else
         return hn::MulAdd(y, hn::NegMulAdd(s, y, hn::Set(hn::DFromV<V>(), 1.0f)), y);
@@ -96,10 +97,10 @@ inline const float *ColumnasEscaladas(const Preparado &p, int c0)
 
 // The approximate pull of a star at some rows: 1 / s' in singles, s' the
 // column's share x plus the rows' y.
-template <class V>
+template <bool kRefinar = false, class V>
 HWY_INLINE V PullAproximado(V x, V y)
 {
-    return Reciproco(hn::Add(x, y));
+    return Reciproco<kRefinar>(hn::Add(x, y));
 }
 
 // Sums of the approximate pulls of a column, in table order, in singles.
@@ -111,6 +112,7 @@ HWY_INLINE V PullAproximado(V x, V y)
 // however many columns or rows are worked side by side: four columns share
 // every load of a star's rows (two vectors of rows, eight sums in registers).
 // Rows desde .. hasta - 1, both multiples of the vector.
+template <bool kRefinar>
 void SumasAproximadasUna(const Preparado &p, int c, int desde, int hasta, float *out)
 {
     using DF2 = hn::CappedTag<float, kSinglesMapa>;
@@ -124,8 +126,8 @@ void SumasAproximadasUna(const Preparado &p, int c, int desde, int hasta, float 
         for (int k = 0; k < p.n; ++k) {
             const float *y = p.dy2fEscalada.data() + std::size_t(k) * paso + std::size_t(r0);
             const auto xk = hn::Set(d2, x[k]);
-            a = hn::Add(a, PullAproximado(xk, hn::LoadU(d2, y)));
-            b = hn::Add(b, PullAproximado(xk, hn::LoadU(d2, y + N2)));
+            a = hn::Add(a, PullAproximado<kRefinar>(xk, hn::LoadU(d2, y)));
+            b = hn::Add(b, PullAproximado<kRefinar>(xk, hn::LoadU(d2, y + N2)));
         }
         hn::StoreU(a, d2, out + r0);
         hn::StoreU(b, d2, out + r0 + N2);
@@ -134,13 +136,14 @@ void SumasAproximadasUna(const Preparado &p, int c, int desde, int hasta, float 
         auto a = hn::Zero(d2);
         for (int k = 0; k < p.n; ++k) {
             const float *y = p.dy2fEscalada.data() + std::size_t(k) * paso + std::size_t(r0);
-            a = hn::Add(a, PullAproximado(hn::Set(d2, x[k]), hn::LoadU(d2, y)));
+            a = hn::Add(a, PullAproximado<kRefinar>(hn::Set(d2, x[k]), hn::LoadU(d2, y)));
         }
         hn::StoreU(a, d2, out + r0);
     }
 }
 
 // Four columns from c, out column by column (a stride of filasPad).
+template <bool kRefinar>
 void SumasAproximadasCuatro(const Preparado &p, int c, int desde, int hasta, float *out)
 {
     using DF2 = hn::CappedTag<float, kSinglesMapa>;
@@ -159,14 +162,14 @@ void SumasAproximadasCuatro(const Preparado &p, int c, int desde, int hasta, flo
             const float *xk = x + std::size_t(k) * 4;
             const auto x0 = hn::Set(d2, xk[0]), x1 = hn::Set(d2, xk[1]);
             const auto x2 = hn::Set(d2, xk[2]), x3 = hn::Set(d2, xk[3]);
-            a0 = hn::Add(a0, PullAproximado(x0, ya));
-            b0 = hn::Add(b0, PullAproximado(x0, yb));
-            a1 = hn::Add(a1, PullAproximado(x1, ya));
-            b1 = hn::Add(b1, PullAproximado(x1, yb));
-            a2 = hn::Add(a2, PullAproximado(x2, ya));
-            b2 = hn::Add(b2, PullAproximado(x2, yb));
-            a3 = hn::Add(a3, PullAproximado(x3, ya));
-            b3 = hn::Add(b3, PullAproximado(x3, yb));
+            a0 = hn::Add(a0, PullAproximado<kRefinar>(x0, ya));
+            b0 = hn::Add(b0, PullAproximado<kRefinar>(x0, yb));
+            a1 = hn::Add(a1, PullAproximado<kRefinar>(x1, ya));
+            b1 = hn::Add(b1, PullAproximado<kRefinar>(x1, yb));
+            a2 = hn::Add(a2, PullAproximado<kRefinar>(x2, ya));
+            b2 = hn::Add(b2, PullAproximado<kRefinar>(x2, yb));
+            a3 = hn::Add(a3, PullAproximado<kRefinar>(x3, ya));
+            b3 = hn::Add(b3, PullAproximado<kRefinar>(x3, yb));
         }
         hn::StoreU(a0, d2, out + r0);
         hn::StoreU(b0, d2, out + r0 + N2);
@@ -183,10 +186,10 @@ void SumasAproximadasCuatro(const Preparado &p, int c, int desde, int hasta, flo
         for (int k = 0; k < p.n; ++k) {
             const auto ya = hn::LoadU(d2, p.dy2fEscalada.data() + std::size_t(k) * paso + std::size_t(r0));
             const float *xk = x + std::size_t(k) * 4;
-            a0 = hn::Add(a0, PullAproximado(hn::Set(d2, xk[0]), ya));
-            a1 = hn::Add(a1, PullAproximado(hn::Set(d2, xk[1]), ya));
-            a2 = hn::Add(a2, PullAproximado(hn::Set(d2, xk[2]), ya));
-            a3 = hn::Add(a3, PullAproximado(hn::Set(d2, xk[3]), ya));
+            a0 = hn::Add(a0, PullAproximado<kRefinar>(hn::Set(d2, xk[0]), ya));
+            a1 = hn::Add(a1, PullAproximado<kRefinar>(hn::Set(d2, xk[1]), ya));
+            a2 = hn::Add(a2, PullAproximado<kRefinar>(hn::Set(d2, xk[2]), ya));
+            a3 = hn::Add(a3, PullAproximado<kRefinar>(hn::Set(d2, xk[3]), ya));
         }
         hn::StoreU(a0, d2, out + r0);
         hn::StoreU(a1, d2, out + paso + r0);
@@ -196,16 +199,26 @@ void SumasAproximadasCuatro(const Preparado &p, int c, int desde, int hasta, flo
 }
 
 // The columns c0 .. c0 + cuantas - 1, four at a time where juntas is 4,
-// rows desde .. hasta - 1.
-void SumasAproximadasHwy(const Preparado &p, int c0, int cuantas, float *out, int juntas, int desde, int hasta)
+// rows desde .. hasta - 1; refined where asked.
+template <bool kRefinar>
+void SumasAproximadasColumnas(const Preparado &p, int c0, int cuantas, float *out, int juntas, int desde, int hasta)
 {
     const std::size_t paso = std::size_t(p.filasPad);
     int j = 0;
     if (juntas == 4)
         for (; j + 4 <= cuantas; j += 4)
-            SumasAproximadasCuatro(p, c0 + j, desde, hasta, out + std::size_t(j) * paso);
+            SumasAproximadasCuatro<kRefinar>(p, c0 + j, desde, hasta, out + std::size_t(j) * paso);
     for (; j < cuantas; ++j)
-        SumasAproximadasUna(p, c0 + j, desde, hasta, out + std::size_t(j) * paso);
+        SumasAproximadasUna<kRefinar>(p, c0 + j, desde, hasta, out + std::size_t(j) * paso);
+}
+
+void SumasAproximadasHwy(const Preparado &p, int c0, int cuantas, float *out, int juntas, int desde, int hasta,
+                         bool refinadas)
+{
+    if (refinadas)
+        SumasAproximadasColumnas<true>(p, c0, cuantas, out, juntas, desde, hasta);
+    else
+        SumasAproximadasColumnas<false>(p, c0, cuantas, out, juntas, desde, hasta);
 }
 
 // The bounds of the map's sums over blocks of points: for each group of four

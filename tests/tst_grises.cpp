@@ -24,9 +24,9 @@ class TstGrises : public QObject
 private slots:
     void cleanup() { usarObjetivoVector(0); }
 
-    // The approximate sums lie within the bound the map's levels rely on,
-    // at every point, for every instruction set that has them: few stars
-    // (where one pull's error counts most) and many.
+    // The approximate sums, as they come and refined, lie within the bounds
+    // the map's levels rely on, at every point, for every instruction set
+    // that has them: few stars (where one pull's error counts most) and many.
     void sumasAproximadasDentroDeLaCota()
     {
         for (int n : {1, 2, 5, 37, 500}) {
@@ -38,24 +38,34 @@ private slots:
                 if (!o.disponible)
                     continue;
                 QVERIFY(usarObjetivoVector(o.id));
-                const double d = campo::capacidades().errorSumasAproximadas;
+                const campo::Capacidades capacidades = campo::capacidades();
                 campo::Preparado p = campo::preparar(r, a);
                 campo::prepararSumasAproximadas(p);
-                std::vector<float> todas(std::size_t(r.columnas()) * std::size_t(p.filasPad));
-                double peor = 0;
-                if (d > 0 && p.aproximable) {
-                    campo::sumasAproximadas(p, 0, r.columnas(), todas.data());
-                    for (int c = 0; c < r.columnas(); ++c) {
-                        const float *columna = todas.data() + std::size_t(c) * std::size_t(p.filasPad);
-                        for (int f = 0; f < r.filas(); ++f) {
-                            const double e = double(exacta[std::size_t(c) * std::size_t(r.filas()) + std::size_t(f)]);
-                            peor = std::max(peor, std::fabs(double(columna[std::size_t(f)]) / e - 1));
+                for (const bool refinadas : {false, true}) {
+                    const double d =
+                        refinadas ? capacidades.errorSumasRefinadas : capacidades.errorSumasAproximadas;
+                    std::vector<float> todas(std::size_t(r.columnas()) * std::size_t(p.filasPad));
+                    double peor = 0;
+                    if (d > 0 && p.aproximable) {
+                        campo::sumasAproximadas(p, 0, r.columnas(), todas.data(), 4, 0, -1, refinadas);
+                        for (int c = 0; c < r.columnas(); ++c) {
+                            const float *columna = todas.data() + std::size_t(c) * std::size_t(p.filasPad);
+                            for (int f = 0; f < r.filas(); ++f) {
+                                const double e =
+                                    double(exacta[std::size_t(c) * std::size_t(r.filas()) + std::size_t(f)]);
+                                peor = std::max(peor, std::fabs(double(columna[std::size_t(f)]) / e - 1));
+                            }
                         }
                     }
+                    const double cota = d + 2.2 * double(a.cuenta()) * 0x1p-24;
+                    QVERIFY2(peor <= cota, qPrintable(QString("%1, %2 stars%5: %3 > %4")
+                                                          .arg(o.nombre.c_str())
+                                                          .arg(a.cuenta())
+                                                          .arg(peor)
+                                                          .arg(cota)
+                                                          .arg(refinadas ? ", refined" : "")));
                 }
                 usarObjetivoVector(0);
-                const double cota = d + 2.2 * double(a.cuenta()) * 0x1p-24;
-                QVERIFY2(peor <= cota, qPrintable(QString("%1, %2 stars: %3 > %4").arg(o.nombre.c_str()).arg(a.cuenta()).arg(peor).arg(cota)));
             }
         }
     }
