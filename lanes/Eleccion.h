@@ -28,7 +28,9 @@
 //  5. The map's grey levels: from bounds by approximate sums (GrisesRapidos)
 //     on the x86 vector sets and EMU128, whose reciprocals have a proven
 //     error bound, where the table is aproximable and the bound of the sums
-//     stays small; otherwise the exact sums and nivelesGris.
+//     stays small (on AVX-512 from the estimate as it stands, refined where
+//     the wider bound leaves levels in doubt); otherwise the exact sums and
+//     nivelesGris.
 //  6. A column with a value that is not finite is made again by the plain
 //     path, which raises the run-time error there (Campo.cpp).
 
