@@ -47,13 +47,13 @@ void repartir(int cuantos, double pulls, const F &calcular)
 struct Bloques
 {
     enum Estado : std::uint8_t { Pendiente, Sumado, Blanco, Refinar };
-    int grupos = 0, bloques = 0, alto = 0;
+    int columnas = 0, grupos = 0, bloques = 0, alto = 0;
     std::size_t paso = 0; // bloquesMapaPad
     const std::vector<float> &U, &L;
     std::vector<Estado> estado; // grupo * bloques + bloque
 
-    Bloques(Preparado &p, int columnas)
-        : grupos((columnas + 3) / 4), bloques(p.bloquesMapa), alto(kAltoBloqueMapa),
+    Bloques(Preparado &p, int columnasRejilla)
+        : columnas(columnasRejilla), grupos((columnas + 3) / 4), bloques(p.bloquesMapa), alto(kAltoBloqueMapa),
           paso(std::size_t(p.bloquesMapaPad)), U(p.cotaSuperiorMapa), L(p.cotaInferiorMapa),
           estado(std::size_t(grupos) * std::size_t(bloques), Pendiente)
     {
@@ -72,24 +72,33 @@ struct Bloques
     float u(int g, int b) const { return U[std::size_t(g) * paso + std::size_t(b)]; }
     float l(int g, int b) const { return L[std::size_t(g) * paso + std::size_t(b)]; }
     Estado &de(int g, int b) { return estado[std::size_t(g) * std::size_t(bloques) + std::size_t(b)]; }
+    // Group g's columns: c0(g) .. c1(g) - 1.
+    int c0(int g) const { return g * 4; }
+    int c1(int g) const { return std::min(columnas, g * 4 + 4); }
     int desde(int b) const { return b * alto; }
     // The rows of blocks b0 .. b1 - 1 in the grid (hasta = filas) or padded.
     int hasta(int b1, int filas) const { return std::min(b1 * alto, filas); }
 
-    // For each run of blocks of group g in state e, hacer(b0, b1).
-    template <class F>
-    void tramos(int g, Estado e, const F &hacer)
+    // For each run of blocks b of group g where es(state of b), hacer(b0, b1).
+    template <class Es, class F>
+    void tramosDonde(int g, const Es &es, const F &hacer)
     {
         for (int b = 0; b < bloques;) {
-            if (de(g, b) != e) {
+            if (!es(de(g, b))) {
                 ++b;
                 continue;
             }
             const int b0 = b;
-            while (b < bloques && de(g, b) == e)
+            while (b < bloques && es(de(g, b)))
                 ++b;
             hacer(b0, b);
         }
+    }
+    // The same for the blocks in state e.
+    template <class F>
+    void tramos(int g, Estado e, const F &hacer)
+    {
+        tramosDonde(g, [e](Estado x) { return x == e; }, hacer);
     }
 };
 
@@ -139,14 +148,13 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
     const std::size_t paso = std::size_t(p.filasPad);
     const std::unique_ptr<float[]> aproximada(new float[std::size_t(columnas) * paso]); // only summed rows are read
     auto sumar = [&](int g, Bloques::Estado e) {
-        const int c0 = g * 4, cuantas = std::min(4, columnas - c0);
         bl.tramos(g, e, [&](int b0, int b1) {
-            sumasAproximadas(p, c0, cuantas, aproximada.get() + std::size_t(c0) * paso, 4, bl.desde(b0),
-                             bl.hasta(b1, p.filasPad));
+            sumasAproximadas(p, bl.c0(g), bl.c1(g) - bl.c0(g), aproximada.get() + std::size_t(bl.c0(g)) * paso, 4,
+                             bl.desde(b0), bl.hasta(b1, p.filasPad));
         });
     };
     auto extremosDe = [&](int g, Bloques::Estado e, float &menor, float &mayor) {
-        for (int c = g * 4; c < std::min(columnas, g * 4 + 4); ++c)
+        for (int c = bl.c0(g); c < bl.c1(g); ++c)
             bl.tramos(g, e, [&](int b0, int b1) {
                 float m, M;
                 const int r0 = bl.desde(b0);
@@ -251,26 +259,27 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
                     bl.u(g, b) <= escalaBloque.blancoHasta)
                     bl.de(g, b) = Bloques::Blanco;
             sumar(g, Bloques::Pendiente);
-            for (int c = g * 4; c < std::min(columnas, g * 4 + 4); ++c) {
-                std::int16_t *columna = grises + std::size_t(c) * std::size_t(filas);
-                for (int b = 0; b < bl.bloques;) {
-                    const bool blanco = bl.de(g, b) == Bloques::Blanco;
-                    const int b0 = b;
-                    while (b < bl.bloques && (bl.de(g, b) == Bloques::Blanco) == blanco)
-                        ++b;
-                    const int r0 = bl.desde(b0), r1 = bl.hasta(b, filas);
-                    if (blanco)
-                        std::fill(columna + r0, columna + r1, std::int16_t(kNivelBlanco));
-                    else
-                        nivelesDeCotas(aproximada.get() + std::size_t(c) * paso + std::size_t(r0), r1 - r0, escala,
-                                       columna + r0);
-                }
-            }
+            const int c0 = bl.c0(g), c1 = bl.c1(g);
+            bl.tramos(g, Bloques::Blanco, [&](int b0, int b1) {
+                for (int c = c0; c < c1; ++c)
+                    std::fill(grises + std::size_t(c) * std::size_t(filas) + std::size_t(bl.desde(b0)),
+                              grises + std::size_t(c) * std::size_t(filas) + std::size_t(bl.hasta(b1, filas)),
+                              std::int16_t(kNivelBlanco));
+            });
+            // The levels of summed blocks, from bounds as wide as the sums'.
+            auto niveles = [&](int b0, int b1, const EscalaCotas &e) {
+                const int r0 = bl.desde(b0), r1 = bl.hasta(b1, filas);
+                for (int c = c0; c < c1; ++c)
+                    nivelesDeCotas(aproximada.get() + std::size_t(c) * paso + std::size_t(r0), r1 - r0, e,
+                                   grises + std::size_t(c) * std::size_t(filas) + std::size_t(r0));
+            };
+            bl.tramosDonde(
+                g, [](Bloques::Estado x) { return x != Bloques::Blanco; },
+                [&](int b0, int b1) { niveles(b0, b1, escala); });
             if (!refinar)
                 return;
             // Refined where that costs less than the exact sums of its
             // points in doubt (an exact pull costs several refined ones).
-            const int c0 = g * 4, c1 = std::min(columnas, c0 + 4);
             for (int b = 0; b < bl.bloques; ++b) {
                 if (bl.de(g, b) == Bloques::Blanco)
                     continue;
@@ -286,15 +295,12 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
             bl.tramos(g, Bloques::Refinar, [&](int b0, int b1) {
                 sumasAproximadas(p, c0, c1 - c0, aproximada.get() + std::size_t(c0) * paso, 4, bl.desde(b0),
                                  bl.hasta(b1, p.filasPad), true);
-                const int r0 = bl.desde(b0), r1 = bl.hasta(b1, filas);
-                for (int c = c0; c < c1; ++c)
-                    nivelesDeCotas(aproximada.get() + std::size_t(c) * paso + std::size_t(r0), r1 - r0,
-                                   escalaRefinada, grises + std::size_t(c) * std::size_t(filas) + std::size_t(r0));
+                niveles(b0, b1, escalaRefinada);
             });
         },
         [&](int g) {
             if (alListo)
-                for (int c = g * 4; c < std::min(columnas, (g + 1) * 4); ++c)
+                for (int c = bl.c0(g); c < bl.c1(g); ++c)
                     alListo(c);
         });
 

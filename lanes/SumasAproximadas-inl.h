@@ -242,32 +242,14 @@ void CotasBloquesMapaHwy(const Preparado &p, int columnas, int g0, int grupos, f
     for (int g = g0; g < g0 + grupos; ++g) {
         const int c0 = g * 4, c1 = std::min(columnas, c0 + 4);
         // Each column's shares as the sums' kernels make them, star by star.
-        const DD dd;
-        const DF df;
-        const int N = int(hn::Lanes(dd));
-        int k0 = 0;
-        for (; k0 + N <= p.n; k0 += N) {
-            const VF inversa = hn::LoadU(df, &p.inversaMGf[std::size_t(k0)]);
-            auto menor = hn::Set(df, std::numeric_limits<float>::infinity()), mayor = hn::Zero(df);
-            for (int c = c0; c < c1; ++c) {
-                const VD dx2 = hn::LoadU(dd, &p.dx2[std::size_t(c) * std::size_t(p.n) + std::size_t(k0)]);
-                const VF x = hn::Mul(hn::DemoteTo(df, dx2), inversa);
-                menor = hn::Min(menor, x);
-                mayor = hn::Max(mayor, x);
+        std::fill(xMenor.begin(), xMenor.end(), std::numeric_limits<float>::infinity());
+        std::fill(xMayor.begin(), xMayor.end(), 0.0f);
+        for (int c = c0; c < c1; ++c) {
+            const float *x = ColumnasEscaladas<1>(p, c);
+            for (std::size_t k = 0; k < xMenor.size(); ++k) {
+                xMenor[k] = std::min(xMenor[k], x[k]);
+                xMayor[k] = std::max(xMayor[k], x[k]);
             }
-            hn::StoreU(menor, df, &xMenor[std::size_t(k0)]);
-            hn::StoreU(mayor, df, &xMayor[std::size_t(k0)]);
-        }
-        for (int k = k0; k < p.n; ++k) {
-            float menor = std::numeric_limits<float>::infinity(), mayor = 0;
-            for (int c = c0; c < c1; ++c) {
-                const float x = static_cast<float>(p.dx2[std::size_t(c) * std::size_t(p.n) + std::size_t(k)]) *
-                                p.inversaMGf[std::size_t(k)];
-                menor = std::min(menor, x);
-                mayor = std::max(mayor, x);
-            }
-            xMenor[std::size_t(k)] = menor;
-            xMayor[std::size_t(k)] = mayor;
         }
         float *u = U + std::size_t(g - g0) * bloques, *l = L + std::size_t(g - g0) * bloques;
         // Two vectors of blocks at a time (bloquesMapaPad is a multiple of
