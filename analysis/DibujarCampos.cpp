@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DibujarCampos.h"
 
+#include "Adelanto.h"
 #include "Campo.h"
 #include "Hilos.h"
 #include "Paleta.h"
@@ -13,12 +14,15 @@
 namespace Herramienta {
 
 void DibujarCampos(Superficie &espacio, const TablaEstrellas &estrellas, std::int32_t &contador,
-                   IndicadorProgreso &indicador, Camino camino, ResumenCampos *resumen)
+                   IndicadorProgreso &indicador, Camino camino, ResumenCampos *resumen, Adelanto *adelanto)
 {
     const Rejilla rejilla = Rejilla::crear(espacio.Width(), espacio.Height(), kPasoCampos);
     const Astros astros = leerAstros(estrellas);
-    // The helpers wake while the run is set up.
-    if (camino == Camino::Rapido)
+    // The winners worked out ahead are the fast path's; else the helpers
+    // wake while the run is set up.
+    if (camino != Camino::Rapido)
+        adelanto = nullptr;
+    if (camino == Camino::Rapido && !adelanto)
         avisarAyudantes();
     std::vector<std::int32_t> ganadores(std::size_t(rejilla.puntos()));
 
@@ -35,7 +39,7 @@ void DibujarCampos(Superficie &espacio, const TablaEstrellas &estrellas, std::in
         colorEstrella[k] = valido ? ColorPaleta(astros.color[k]) : Color();
     }
     const Superficie::PixelesRejilla px = espacio.pixelesRejilla(rejilla.xs, rejilla.ys);
-    ganadoresPorColumnas(camino, rejilla, astros, ganadores.data(), [&](int c) {
+    auto dibujar = [&](int c) {
         // Such a star's first point raises the palette's error before any
         // point of its column is plotted.
         for (int r = 0; sinColor && r < filas; ++r)
@@ -48,7 +52,15 @@ void DibujarCampos(Superficie &espacio, const TablaEstrellas &estrellas, std::in
         // The display shows the drawing only when the run is over.
         ProgresoSeguido(0, kPuntosCampos, std::int32_t(c) * filas, std::int32_t(c + 1) * filas, contador,
                         indicador);
-    });
+    };
+    if (!adelanto || !adelanto->tomarCampos(rejilla, astros, ganadores, [&](int desde, int hasta) {
+            for (int c = desde; c < hasta; ++c)
+                dibujar(c);
+        })) {
+        if (adelanto)
+            avisarAyudantes();
+        ganadoresPorColumnas(camino, rejilla, astros, ganadores.data(), dibujar);
+    }
     indicador.fijarValor(0);
     if (resumen) {
         *resumen = {};

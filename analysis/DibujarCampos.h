@@ -24,9 +24,11 @@ struct ResumenCampos
 // Paints every point of the 50-unit grid in the palette colour of the star
 // that pulls hardest there, over whatever the surface shows, reporting
 // progress after every point. Without stars no point has a winner and
-// nothing is painted; the progress still runs.
+// nothing is painted; the progress still runs. On the fast path, the
+// winners worked out ahead for this field (see Adelanto) are taken where
+// there are any.
 void DibujarCampos(Superficie &espacio, const TablaEstrellas &estrellas, std::int32_t &contador,
                    IndicadorProgreso &indicador, Camino camino = Camino::Rapido,
-                   ResumenCampos *resumen = nullptr);
+                   ResumenCampos *resumen = nullptr, Adelanto *adelanto = nullptr);
 
 } // namespace Herramienta

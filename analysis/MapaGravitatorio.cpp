@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MapaGravitatorio.h"
 
+#include "Adelanto.h"
 #include "Campo.h"
 #include "Grises.h"
 #include "GrisesRapidos.h"
@@ -18,54 +19,74 @@
 
 namespace Herramienta {
 
+void nivelesMapa(Camino camino, const Rejilla &rejilla, const Astros &astros, std::int16_t *grises,
+                 const ColumnasListas &alListo, ExtremosRejilla *donde)
+{
+    // The fast path finds the levels without every exact sum, where it can.
+    if (camino == Camino::Rapido && astros.cuenta() > 0 && grisesRapidos(rejilla, astros, grises, alListo, donde))
+        return;
+    std::vector<float> S(kCapacidadMapa, 0.0f);
+    float maximo = 0;
+    float minimo = 1; // as the law has it: not the first sum, not a large value
+    const int filas = rejilla.filas();
+    const std::int32_t puntos = rejilla.puntos();
+    ExtremosRejilla extremos;
+
+    // First pass, in storage order: the sums of each column as soon as the
+    // column is done, running extremes and one report a point.
+    sumasPorColumnas(camino, rejilla, astros, S.data(), [&](int c) {
+        for (int r = 0; r < filas; ++r) {
+            const std::size_t j = std::size_t(c) * std::size_t(filas) + std::size_t(r);
+            const float suma = S[j];
+            if (suma > maximo)
+                maximo = suma;
+            if (suma < minimo)
+                minimo = suma;
+            extremos.anotar(j == 0, j, suma);
+        }
+        if (alListo)
+            alListo(c, c + 1);
+    });
+    if (donde)
+        *donde = extremos;
+
+    // Second pass: grey levels. Without stars there is no pull anywhere and
+    // no scale to set a sum against: the whole map is the white of no pull.
+    if (astros.cuenta() > 0)
+        nivelesGris(S.data(), puntos, maximo, minimo, grises);
+    else
+        std::fill(grises, grises + puntos, std::int16_t(255));
+}
+
 void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std::int32_t &contador,
-                      IndicadorProgreso &indicador, Camino camino, ExtremosMapa *extremos)
+                      IndicadorProgreso &indicador, Camino camino, ExtremosMapa *extremos, Adelanto *adelanto)
 {
     const Rejilla rejilla = Rejilla::crear(espacio.Width(), espacio.Height(), kPasoMapa);
     if (rejilla.puntos() > kCapacidadMapa)
         throw ErrorEjecucion(ErrorEjecucion::SubindiceFueraDeIntervalo);
     const Astros astros = leerAstros(estrellas);
-    // The helpers wake while the image is cleared.
-    if (camino == Camino::Rapido)
+    // The levels worked out ahead are the fast path's.
+    if (camino != Camino::Rapido)
+        adelanto = nullptr;
+    // Else the helpers wake while the image is cleared.
+    if (camino == Camino::Rapido && !adelanto)
         avisarAyudantes();
 
     espacio.fijarBackColor(ColorPaleta(15));
     contador = 0;
     const std::int32_t puntos = rejilla.puntos();
     const int filas = rejilla.filas();
-    auto informar = [&](int c) {
-        ProgresoSeguido(0, kPuntosMapa, std::int32_t(c) * filas, std::int32_t(c + 1) * filas, contador, indicador);
+    auto informar = [&](int desde, int hasta) {
+        ProgresoSeguido(0, kPuntosMapa, std::int32_t(desde) * filas, std::int32_t(hasta) * filas, contador,
+                        indicador);
     };
-    std::vector<std::int16_t> grises(std::size_t(puntos), 255);
+    std::vector<std::int16_t> grises;
     ExtremosRejilla donde;
-    // The fast path finds the levels without every exact sum, where it can.
-    const bool hechos = camino == Camino::Rapido && astros.cuenta() > 0 &&
-                        grisesRapidos(rejilla, astros, grises.data(), informar, extremos ? &donde : nullptr);
-    if (!hechos) {
-        std::vector<float> S(kCapacidadMapa, 0.0f);
-        float maximo = 0;
-        float minimo = 1; // as the law has it: not the first sum, not a large value
-
-        // First pass, in storage order: the sums of each column as soon as
-        // the column is done, running extremes and one report a point.
-        sumasPorColumnas(camino, rejilla, astros, S.data(), [&](int c) {
-            for (int r = 0; r < filas; ++r) {
-                const std::size_t j = std::size_t(c) * std::size_t(filas) + std::size_t(r);
-                const float suma = S[j];
-                if (suma > maximo)
-                    maximo = suma;
-                if (suma < minimo)
-                    minimo = suma;
-                donde.anotar(j == 0, j, suma);
-            }
-            informar(c);
-        });
-
-        // Second pass: grey levels. Without stars there is no pull anywhere
-        // and no scale to set a sum against: the whole map is the white of
-        // no pull.
-        if (astros.cuenta() > 0)
-            nivelesGris(S.data(), puntos, maximo, minimo, grises.data());
+    if (!adelanto || !adelanto->tomarMapa(rejilla, astros, informar, grises, donde)) {
+        if (adelanto)
+            avisarAyudantes();
+        grises.assign(std::size_t(puntos), 255);
+        nivelesMapa(camino, rejilla, astros, grises.data(), informar, extremos ? &donde : nullptr);
     }
     // A level's grey, made once a level (every level from 255 up is white).
     std::array<Color, 256> gris;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Campo.h"
+#include "GrisesRapidos.h"
 
 #include <cstdint>
 
@@ -10,6 +11,8 @@ class Superficie;
 class TablaEstrellas;
 
 namespace Herramienta {
+
+class Adelanto;
 
 // Progress maximum of the map on the laid-out surface (its grid step
 // kPasoMapa): 251 columns x 203 rows. The buffers hold one entry more than
@@ -29,9 +32,16 @@ struct ExtremosMapa
 // Clears the surface to white and paints the grey intensity map of the
 // unzoomed view, reporting progress after every grid point. Where the caller
 // asks, it tells where the pull is strongest and weakest (found on the way:
-// every path knows those sums exactly).
+// every path knows those sums exactly). On the fast path, the levels worked
+// out ahead for this field (see Adelanto) are taken where there are any.
 void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std::int32_t &contador,
                       IndicadorProgreso &indicador, Camino camino = Camino::Rapido,
-                      ExtremosMapa *extremos = nullptr);
+                      ExtremosMapa *extremos = nullptr, Adelanto *adelanto = nullptr);
+
+// The map's level at every point of the grid, its columns reported done in
+// order (alListo(desde, hasta), where given) and, where asked, where its
+// largest and smallest sums lie.
+void nivelesMapa(Camino camino, const Rejilla &rejilla, const Astros &astros, std::int16_t *grises,
+                 const ColumnasListas &alListo, ExtremosRejilla *donde);
 
 } // namespace Herramienta

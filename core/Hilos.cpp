@@ -217,6 +217,11 @@ private:
 
 } // namespace
 
+bool hayHilos()
+{
+    return kHayHilos;
+}
+
 void avisarAyudantes()
 {
     if (kHayHilos)

@@ -18,6 +18,9 @@
 void enParaleloEnOrden(int cuantos, const std::function<void(int)> &calcular,
                        const std::function<void(int)> &alListo);
 
+// Whether this build can start threads (the browser's may have none).
+bool hayHilos();
+
 // A run is near (the caller has some work of its own first): the helpers
 // already started get ready for it. Changes nothing else.
 void avisarAyudantes();

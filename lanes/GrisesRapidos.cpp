@@ -104,8 +104,8 @@ struct Bloques
 
 } // namespace
 
-bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *grises, const AlListo &alListo,
-                   ExtremosRejilla *donde)
+bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *grises,
+                   const ColumnasListas &alListo, ExtremosRejilla *donde)
 {
     TablasPrestadas prestadas(rejilla);
     Preparado &p = *prestadas;
@@ -300,8 +300,7 @@ bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *g
         },
         [&](int g) {
             if (alListo)
-                for (int c = bl.c0(g); c < bl.c1(g); ++c)
-                    alListo(c);
+                alListo(bl.c0(g), bl.c1(g));
         });
 
     Puntos dudosos;

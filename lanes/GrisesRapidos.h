@@ -18,8 +18,8 @@
 // each point's approximate sum before the scale is known; the extremes come
 // from the exact sums of the few points whose bounds reach them. Then a
 // block whose every sum is white at its bound is white, and the others get
-// each point's approximate sum, group by group (alListo(c) for each column
-// of a group as it is done, in order, as for the sums): a point whose
+// each point's approximate sum, group by group (alListo(c0, c1) for a
+// group's columns as it is done, in order, as for the sums): a point whose
 // bounds give one level has it (the level is monotonic in the sum), and only
 // the others, near a change of level below white, get their exact sums.
 //
@@ -45,5 +45,8 @@ struct ExtremosRejilla
             menor = j, sumaMenor = s;
     }
 };
-bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *grises, const AlListo &alListo,
-                   ExtremosRejilla *donde = nullptr);
+// Columns desde .. hasta - 1 are done (reported at once: a report costs more
+// than a column's sums where most are not needed).
+using ColumnasListas = std::function<void(int desde, int hasta)>;
+bool grisesRapidos(const Rejilla &rejilla, const Astros &astros, std::int16_t *grises,
+                   const ColumnasListas &alListo, ExtremosRejilla *donde = nullptr);

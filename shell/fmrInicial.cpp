@@ -2,6 +2,7 @@
 #include "fmrInicial.h"
 
 #include "Accesibles.h"
+#include "Adelanto.h"
 #include "CajaTexto.h"
 #include "ColoresSistema.h"
 #include "Conversiones.h"
@@ -64,6 +65,7 @@ fmrInicial::fmrInicial(const CampoInicial &inicial, QWidget *parent)
     crearControles();
     crearAtajos();
     m_progreso = std::make_unique<PantallaProgreso>(ProgressBar1, txttanto);
+    m_adelanto = std::make_unique<Herramienta::Adelanto>();
     m_inicial = inicial;
     if (inicial.estrellas || inicial.tabla) {
         if (inicial.estrellas)
@@ -164,7 +166,8 @@ void fmrInicial::cmdMapa_Click()
 {
     ejecutar([this] {
         Herramienta::ExtremosMapa extremos;
-        Herramienta::MapaGravitatorio(m_superficie, estrellas, contador, *m_progreso, m_camino, &extremos);
+        Herramienta::MapaGravitatorio(m_superficie, estrellas, contador, *m_progreso, m_camino, &extremos,
+                                      m_adelanto.get());
         m_hayMapa = true;
         m_hayCampos = false;
         m_halladoMapa = Palabras::mapaDibujado(extremos, estrellas);
@@ -177,7 +180,8 @@ void fmrInicial::cmdcampos_Click()
 {
     ejecutar([this] {
         Herramienta::ResumenCampos resumen;
-        Herramienta::DibujarCampos(m_superficie, estrellas, contador, *m_progreso, m_camino, &resumen);
+        Herramienta::DibujarCampos(m_superficie, estrellas, contador, *m_progreso, m_camino, &resumen,
+                                   m_adelanto.get());
         m_halladoCampos = Palabras::camposDibujados(resumen);
         m_hayCampos = true;
         anunciarAlTerminar(m_halladoCampos);

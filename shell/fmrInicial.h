@@ -21,6 +21,9 @@
 #include <optional>
 
 
+namespace Herramienta {
+class Adelanto;
+}
 class Anunciador;
 class EspacioWidget;
 class GrupoDatos;
@@ -152,6 +155,9 @@ private:
     bool m_cursorRecien = false; // the keyboard's cursor just switched on
     Aleatorio m_azar;
     std::unique_ptr<PantallaProgreso> m_progreso;
+    // The map's or the regions' figures, worked out while their button is
+    // held down.
+    std::unique_ptr<Herramienta::Adelanto> m_adelanto;
     QString m_ultimoMensaje;
     std::optional<std::uint64_t> m_semilla; // of the field on show, if random
     std::string m_nombreTabla;              // of the field on show, if from a table

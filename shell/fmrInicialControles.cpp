@@ -4,6 +4,7 @@
 #include "fmrInicial.h"
 
 #include "Accesibles.h"
+#include "Adelanto.h"
 #include "CajaTexto.h"
 #include "ColoresSistema.h"
 #include "Conversiones.h"
@@ -179,6 +180,15 @@ void fmrInicial::crearControles()
     connect(Combo1, &SelectorCuenta::Click, this, [this] { Combo1_Click(); });
     connect(cmdMapa, &QPushButton::clicked, this, [this] { cmdMapa_Click(); });
     connect(cmdcampos, &QPushButton::clicked, this, [this] { cmdcampos_Click(); });
+    // A click's figures are worked out while its button is held down.
+    connect(cmdMapa, &QPushButton::pressed, this, [this] {
+        if (m_camino == Camino::Rapido)
+            m_adelanto->mapa(m_superficie, estrellas);
+    });
+    connect(cmdcampos, &QPushButton::pressed, this, [this] {
+        if (m_camino == Camino::Rapido)
+            m_adelanto->campos(m_superficie, estrellas);
+    });
     connect(cmdMasiva, &QPushButton::clicked, this, [this] { cmdMasiva_Click(); });
     connect(lstaestellas, &ListaEstrellasWidget::Click, this, [this] { lstaestellas_Click(); });
     connect(Picture1, &IconoCamara::clicked, this, [this] { Picture1_Click(); });

@@ -20,9 +20,9 @@
 
 // What the fast levels make of a table at the instruction set in use: 1 the
 // same levels as the exact sums (those of 255 and over, white all of them,
-// as 255), with every column reported once in order, and (where asked, as
-// the window asks) the same points and sums of the largest and the smallest
-// sum (the first on a tie);
+// as 255), with every column reported once in order (in runs), and (where
+// asked, as the window asks) the same points and sums of the largest and
+// the smallest sum (the first on a tie);
 // 0 a difference; 2 not taken (out of the proven range, or no approximate
 // pulls on this set).
 inline int compararGrisesRapidos(const Rejilla &r, const Astros &a, bool conExtremos = true)
@@ -33,8 +33,13 @@ inline int compararGrisesRapidos(const Rejilla &r, const Astros &a, bool conExtr
     bool tomado = false;
     ExtremosRejilla donde;
     try {
-        tomado = grisesRapidos(r, a, g.data(), [&](int c) { enOrden = enOrden && c == siguiente++; },
-                               conExtremos ? &donde : nullptr);
+        tomado = grisesRapidos(
+            r, a, g.data(),
+            [&](int desde, int hasta) {
+                enOrden = enOrden && desde == siguiente && hasta > desde;
+                siguiente = hasta;
+            },
+            conExtremos ? &donde : nullptr);
     } catch (...) {
         g = {-1};
         tomado = true;

@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Adelanto.h"
+
+#include "DibujarCampos.h"
+#include "Hilos.h"
+#include "MapaGravitatorio.h"
+#include "Superficie.h"
+#include "TablaEstrellas.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+namespace Herramienta {
+
+namespace {
+
+enum class Clase { Mapa, Campos };
+
+// Thrown from a report to stop work that is no longer wanted.
+struct Parada
+{
+};
+
+template <class T>
+bool mismosBits(const std::vector<T> &a, const std::vector<T> &b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+bool mismos(const Rejilla &a, const Rejilla &b)
+{
+    return mismosBits(a.xs, b.xs) && mismosBits(a.ys, b.ys);
+}
+
+bool mismos(const Astros &a, const Astros &b)
+{
+    return mismosBits(a.x, b.x) && mismosBits(a.y, b.y) && mismosBits(a.m, b.m) && mismosBits(a.color, b.color);
+}
+
+} // namespace
+
+struct Adelanto::Estado
+{
+    struct Trabajo
+    {
+        Clase clase = Clase::Mapa;
+        Rejilla rejilla;
+        Astros astros;
+        std::vector<std::int16_t> grises;
+        ExtremosRejilla donde;
+        std::vector<std::int32_t> ganadores;
+        int listas = 0; // columns done
+        bool empezado = false, terminado = false;
+        std::exception_ptr fallo;
+    };
+
+    std::mutex cerrojo;
+    std::condition_variable cambio;
+    std::thread hilo;
+    std::unique_ptr<Trabajo> trabajo; // the last started, until taken or dropped
+    bool parar = false, cerrar = false;
+
+    // The thread: one piece of work at a time, the last one started.
+    void trabajar()
+    {
+        std::unique_lock<std::mutex> guarda(cerrojo);
+        for (;;) {
+            cambio.wait(guarda, [&] { return cerrar || (trabajo && !trabajo->empezado); });
+            if (cerrar)
+                return;
+            Trabajo &t = *trabajo;
+            t.empezado = true;
+            parar = false;
+            guarda.unlock();
+            auto alListo = [&](int, int hasta) {
+                std::lock_guard<std::mutex> g(cerrojo);
+                if (parar)
+                    throw Parada();
+                t.listas = hasta;
+                cambio.notify_all();
+            };
+            std::exception_ptr fallo;
+            try {
+                if (t.clase == Clase::Mapa) {
+                    t.grises.assign(std::size_t(t.rejilla.puntos()), 255);
+                    nivelesMapa(Camino::Rapido, t.rejilla, t.astros, t.grises.data(), alListo, &t.donde);
+                } else {
+                    t.ganadores.assign(std::size_t(t.rejilla.puntos()), -1);
+                    ganadoresPorColumnas(Camino::Rapido, t.rejilla, t.astros, t.ganadores.data(),
+                                         [&](int c) { alListo(c, c + 1); });
+                }
+            } catch (const Parada &) {
+            } catch (...) {
+                fallo = std::current_exception();
+            }
+            guarda.lock();
+            t.fallo = fallo;
+            t.terminado = true;
+            cambio.notify_all();
+        }
+    }
+
+    // Stops the work running, if any, and drops the last started.
+    void soltar(std::unique_lock<std::mutex> &guarda)
+    {
+        if (trabajo && trabajo->empezado && !trabajo->terminado) {
+            parar = true;
+            cambio.wait(guarda, [&] { return trabajo->terminado; });
+        }
+        trabajo.reset();
+    }
+
+    void empezar(Clase clase, const Rejilla &rejilla, const Astros &astros)
+    {
+        if (!hayHilos())
+            return;
+        std::unique_lock<std::mutex> guarda(cerrojo);
+        soltar(guarda);
+        try {
+            trabajo = std::make_unique<Trabajo>();
+            trabajo->clase = clase;
+            trabajo->rejilla = rejilla;
+            trabajo->astros = astros;
+            if (!hilo.joinable())
+                hilo = std::thread([this] { trabajar(); });
+        } catch (...) {
+            // Out of memory or of threads: the click works it out itself.
+            trabajo.reset();
+            return;
+        }
+        cambio.notify_all();
+    }
+
+    // The last work started, if it is of this class for this grid and field:
+    // its columns reported as they are done (copiar(desde, hasta, t) first),
+    // its end waited for and what it threw thrown. Else it is stopped.
+    template <class Copiar>
+    Trabajo *tomar(Clase clase, const Rejilla &rejilla, const Astros &astros, const ColumnasListas &alListo,
+                   const Copiar &copiar, std::unique_lock<std::mutex> &guarda)
+    {
+        if (!trabajo || trabajo->clase != clase || !mismos(trabajo->rejilla, rejilla) ||
+            !mismos(trabajo->astros, astros)) {
+            soltar(guarda);
+            return nullptr;
+        }
+        Trabajo &t = *trabajo;
+        try {
+            for (int dichas = 0;;) {
+                cambio.wait(guarda, [&] { return t.terminado || t.listas > dichas; });
+                const int listas = t.listas;
+                if (listas == dichas)
+                    break; // ended, every column it did reported
+                guarda.unlock();
+                copiar(dichas, listas, t);
+                if (alListo)
+                    alListo(dichas, listas);
+                guarda.lock();
+                dichas = listas;
+            }
+        } catch (...) {
+            // A report failed: the work is no longer wanted.
+            if (!guarda.owns_lock())
+                guarda.lock();
+            soltar(guarda);
+            throw;
+        }
+        if (t.fallo) {
+            const std::exception_ptr fallo = t.fallo;
+            trabajo.reset();
+            std::rethrow_exception(fallo);
+        }
+        return &t;
+    }
+};
+
+Adelanto::Adelanto() : m_estado(std::make_unique<Estado>()) {}
+
+Adelanto::~Adelanto()
+{
+    Estado &e = *m_estado;
+    {
+        std::unique_lock<std::mutex> guarda(e.cerrojo);
+        e.soltar(guarda);
+        e.cerrar = true;
+    }
+    e.cambio.notify_all();
+    if (e.hilo.joinable())
+        e.hilo.join();
+}
+
+void Adelanto::mapa(const Superficie &espacio, const TablaEstrellas &estrellas)
+{
+    const Rejilla rejilla = Rejilla::crear(espacio.Width(), espacio.Height(), kPasoMapa);
+    // A grid the map refuses is not worked out.
+    if (rejilla.puntos() <= kCapacidadMapa)
+        m_estado->empezar(Clase::Mapa, rejilla, leerAstros(estrellas));
+}
+
+void Adelanto::campos(const Superficie &espacio, const TablaEstrellas &estrellas)
+{
+    m_estado->empezar(Clase::Campos, Rejilla::crear(espacio.Width(), espacio.Height(), kPasoCampos),
+                      leerAstros(estrellas));
+}
+
+bool Adelanto::tomarMapa(const Rejilla &rejilla, const Astros &astros, const ColumnasListas &alListo,
+                         std::vector<std::int16_t> &grises, ExtremosRejilla &donde)
+{
+    Estado &e = *m_estado;
+    std::unique_lock<std::mutex> guarda(e.cerrojo);
+    // A column's levels are known only at the end (the points in doubt come
+    // last): nothing to copy on the way.
+    Estado::Trabajo *t = e.tomar(Clase::Mapa, rejilla, astros, alListo, [](int, int, Estado::Trabajo &) {}, guarda);
+    if (!t)
+        return false;
+    grises = std::move(t->grises);
+    donde = t->donde;
+    e.trabajo.reset();
+    return true;
+}
+
+bool Adelanto::tomarCampos(const Rejilla &rejilla, const Astros &astros, std::vector<std::int32_t> &ganadores,
+                           const ColumnasListas &alListo)
+{
+    Estado &e = *m_estado;
+    std::unique_lock<std::mutex> guarda(e.cerrojo);
+    const std::size_t filas = std::size_t(rejilla.filas());
+    // A column's winners are final when it is reported.
+    auto copiar = [&](int desde, int hasta, Estado::Trabajo &t) {
+        std::copy(t.ganadores.begin() + std::ptrdiff_t(std::size_t(desde) * filas),
+                  t.ganadores.begin() + std::ptrdiff_t(std::size_t(hasta) * filas),
+                  ganadores.begin() + std::ptrdiff_t(std::size_t(desde) * filas));
+    };
+    Estado::Trabajo *t = e.tomar(Clase::Campos, rejilla, astros, alListo, copiar, guarda);
+    if (!t)
+        return false;
+    e.trabajo.reset();
+    return true;
+}
+
+} // namespace Herramienta
