@@ -4,10 +4,12 @@
 #include "DibujarCampos.h"
 #include "Hilos.h"
 #include "MapaGravitatorio.h"
+#include "Paleta.h"
 #include "Superficie.h"
 #include "TablaEstrellas.h"
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <cstring>
 #include <exception>
@@ -36,6 +38,11 @@ bool mismos(const Rejilla &a, const Rejilla &b)
     return mismosBits(a.xs, b.xs) && mismosBits(a.ys, b.ys);
 }
 
+std::array<float, 4> vista(const Escala &e)
+{
+    return {e.left(), e.top(), e.right(), e.bottom()};
+}
+
 bool mismos(const Astros &a, const Astros &b)
 {
     return mismosBits(a.x, b.x) && mismosBits(a.y, b.y) && mismosBits(a.m, b.m) && mismosBits(a.color, b.color);
@@ -50,6 +57,7 @@ struct Adelanto::Estado
         Clase clase = Clase::Mapa;
         Rejilla rejilla;
         Astros astros;
+        std::array<float, 4> vista{}; // the surface's scale, for the map's picture
         std::vector<std::int16_t> grises;
         ExtremosRejilla donde;
         std::vector<std::int32_t> ganadores;
@@ -63,6 +71,7 @@ struct Adelanto::Estado
     std::thread hilo;
     std::unique_ptr<Trabajo> trabajo; // the last started, until taken or dropped
     bool parar = false, cerrar = false;
+    Superficie lienzo; // where the map is drawn, the thread's while it works
 
     // The thread: one piece of work at a time, the last one started.
     void trabajar()
@@ -88,6 +97,9 @@ struct Adelanto::Estado
                 if (t.clase == Clase::Mapa) {
                     t.grises.assign(std::size_t(t.rejilla.puntos()), 255);
                     nivelesMapa(Camino::Rapido, t.rejilla, t.astros, t.grises.data(), alListo, &t.donde);
+                    lienzo.Scale(t.vista[0], t.vista[1], t.vista[2], t.vista[3]);
+                    lienzo.fijarBackColor(ColorPaleta(15));
+                    dibujarMapa(lienzo, t.rejilla, t.grises.data());
                 } else {
                     t.ganadores.assign(std::size_t(t.rejilla.puntos()), -1);
                     ganadoresPorColumnas(Camino::Rapido, t.rejilla, t.astros, t.ganadores.data(),
@@ -114,7 +126,7 @@ struct Adelanto::Estado
         trabajo.reset();
     }
 
-    void empezar(Clase clase, const Rejilla &rejilla, const Astros &astros)
+    void empezar(Clase clase, const Rejilla &rejilla, const Astros &astros, const Escala &escala)
     {
         if (!hayHilos())
             return;
@@ -125,6 +137,7 @@ struct Adelanto::Estado
             trabajo->clase = clase;
             trabajo->rejilla = rejilla;
             trabajo->astros = astros;
+            trabajo->vista = vista(escala);
             if (!hilo.joinable())
                 hilo = std::thread([this] { trabajar(); });
         } catch (...) {
@@ -139,11 +152,11 @@ struct Adelanto::Estado
     // its columns reported as they are done (copiar(desde, hasta, t) first),
     // its end waited for and what it threw thrown. Else it is stopped.
     template <class Copiar>
-    Trabajo *tomar(Clase clase, const Rejilla &rejilla, const Astros &astros, const ColumnasListas &alListo,
-                   const Copiar &copiar, std::unique_lock<std::mutex> &guarda)
+    Trabajo *tomar(Clase clase, const Rejilla &rejilla, const Astros &astros, const Escala &escala,
+                   const ColumnasListas &alListo, const Copiar &copiar, std::unique_lock<std::mutex> &guarda)
     {
         if (!trabajo || trabajo->clase != clase || !mismos(trabajo->rejilla, rejilla) ||
-            !mismos(trabajo->astros, astros)) {
+            !mismos(trabajo->astros, astros) || std::memcmp(trabajo->vista.data(), vista(escala).data(), 16) != 0) {
             soltar(guarda);
             return nullptr;
         }
@@ -197,33 +210,33 @@ void Adelanto::mapa(const Superficie &espacio, const TablaEstrellas &estrellas)
     const Rejilla rejilla = Rejilla::crear(espacio.Width(), espacio.Height(), kPasoMapa);
     // A grid the map refuses is not worked out.
     if (rejilla.puntos() <= kCapacidadMapa)
-        m_estado->empezar(Clase::Mapa, rejilla, leerAstros(estrellas));
+        m_estado->empezar(Clase::Mapa, rejilla, leerAstros(estrellas), espacio.escala());
 }
 
 void Adelanto::campos(const Superficie &espacio, const TablaEstrellas &estrellas)
 {
     m_estado->empezar(Clase::Campos, Rejilla::crear(espacio.Width(), espacio.Height(), kPasoCampos),
-                      leerAstros(estrellas));
+                      leerAstros(estrellas), espacio.escala());
 }
 
-bool Adelanto::tomarMapa(const Rejilla &rejilla, const Astros &astros, const ColumnasListas &alListo,
-                         std::vector<std::int16_t> &grises, ExtremosRejilla &donde)
+bool Adelanto::tomarMapa(Superficie &espacio, const Rejilla &rejilla, const Astros &astros,
+                         const ColumnasListas &alListo, ExtremosRejilla &donde)
 {
     Estado &e = *m_estado;
     std::unique_lock<std::mutex> guarda(e.cerrojo);
-    // A column's levels are known only at the end (the points in doubt come
-    // last): nothing to copy on the way.
-    Estado::Trabajo *t = e.tomar(Clase::Mapa, rejilla, astros, alListo, [](int, int, Estado::Trabajo &) {}, guarda);
+    // The map's picture is whole only at the end: nothing to copy on the way.
+    Estado::Trabajo *t =
+        e.tomar(Clase::Mapa, rejilla, astros, espacio.escala(), alListo, [](int, int, Estado::Trabajo &) {}, guarda);
     if (!t)
         return false;
-    grises = std::move(t->grises);
+    espacio.cambiarDibujo(e.lienzo);
     donde = t->donde;
     e.trabajo.reset();
     return true;
 }
 
-bool Adelanto::tomarCampos(const Rejilla &rejilla, const Astros &astros, std::vector<std::int32_t> &ganadores,
-                           const ColumnasListas &alListo)
+bool Adelanto::tomarCampos(const Superficie &espacio, const Rejilla &rejilla, const Astros &astros,
+                           std::vector<std::int32_t> &ganadores, const ColumnasListas &alListo)
 {
     Estado &e = *m_estado;
     std::unique_lock<std::mutex> guarda(e.cerrojo);
@@ -234,7 +247,7 @@ bool Adelanto::tomarCampos(const Rejilla &rejilla, const Astros &astros, std::ve
                   t.ganadores.begin() + std::ptrdiff_t(std::size_t(hasta) * filas),
                   ganadores.begin() + std::ptrdiff_t(std::size_t(desde) * filas));
     };
-    Estado::Trabajo *t = e.tomar(Clase::Campos, rejilla, astros, alListo, copiar, guarda);
+    Estado::Trabajo *t = e.tomar(Clase::Campos, rejilla, astros, espacio.escala(), alListo, copiar, guarda);
     if (!t)
         return false;
     e.trabajo.reset();

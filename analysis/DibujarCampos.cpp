@@ -53,7 +53,7 @@ void DibujarCampos(Superficie &espacio, const TablaEstrellas &estrellas, std::in
         ProgresoSeguido(0, kPuntosCampos, std::int32_t(c) * filas, std::int32_t(c + 1) * filas, contador,
                         indicador);
     };
-    if (!adelanto || !adelanto->tomarCampos(rejilla, astros, ganadores, [&](int desde, int hasta) {
+    if (!adelanto || !adelanto->tomarCampos(espacio, rejilla, astros, ganadores, [&](int desde, int hasta) {
             for (int c = desde; c < hasta; ++c)
                 dibujar(c);
         })) {

@@ -58,36 +58,8 @@ void nivelesMapa(Camino camino, const Rejilla &rejilla, const Astros &astros, st
         std::fill(grises, grises + puntos, std::int16_t(255));
 }
 
-void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std::int32_t &contador,
-                      IndicadorProgreso &indicador, Camino camino, ExtremosMapa *extremos, Adelanto *adelanto)
+void dibujarMapa(Superficie &espacio, const Rejilla &rejilla, const std::int16_t *grises)
 {
-    const Rejilla rejilla = Rejilla::crear(espacio.Width(), espacio.Height(), kPasoMapa);
-    if (rejilla.puntos() > kCapacidadMapa)
-        throw ErrorEjecucion(ErrorEjecucion::SubindiceFueraDeIntervalo);
-    const Astros astros = leerAstros(estrellas);
-    // The levels worked out ahead are the fast path's.
-    if (camino != Camino::Rapido)
-        adelanto = nullptr;
-    // Else the helpers wake while the image is cleared.
-    if (camino == Camino::Rapido && !adelanto)
-        avisarAyudantes();
-
-    espacio.fijarBackColor(ColorPaleta(15));
-    contador = 0;
-    const std::int32_t puntos = rejilla.puntos();
-    const int filas = rejilla.filas();
-    auto informar = [&](int desde, int hasta) {
-        ProgresoSeguido(0, kPuntosMapa, std::int32_t(desde) * filas, std::int32_t(hasta) * filas, contador,
-                        indicador);
-    };
-    std::vector<std::int16_t> grises;
-    ExtremosRejilla donde;
-    if (!adelanto || !adelanto->tomarMapa(rejilla, astros, informar, grises, donde)) {
-        if (adelanto)
-            avisarAyudantes();
-        grises.assign(std::size_t(puntos), 255);
-        nivelesMapa(camino, rejilla, astros, grises.data(), informar, extremos ? &donde : nullptr);
-    }
     // A level's grey, made once a level (every level from 255 up is white).
     std::array<Color, 256> gris;
     for (int g = 0; g < 256; ++g)
@@ -98,7 +70,7 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
     // which leaves the current point, is put whatever its grey.
     const Superficie::PixelesRejilla px = espacio.pixelesRejilla(rejilla.xs, rejilla.ys);
     const bool blancoYaPuesto = px.distintos && gris[255] == ColorPaleta(15);
-    const std::size_t ultimo = std::size_t(puntos) - 1;
+    const std::size_t ultimo = std::size_t(rejilla.puntos()) - 1;
     espacio.PSetRejilla(
         px, rejilla.xs, rejilla.ys, 0, rejilla.xs.size(),
         [&](std::size_t j) {
@@ -106,6 +78,43 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
             return g >= 0 ? gris[std::size_t(std::min<int>(g, 255))] : ColorRgb(g, g, g);
         },
         [&](std::size_t j) { return !blancoYaPuesto || grises[j] < 255 || j == ultimo; });
+}
+
+void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std::int32_t &contador,
+                      IndicadorProgreso &indicador, Camino camino, ExtremosMapa *extremos, Adelanto *adelanto)
+{
+    const Rejilla rejilla = Rejilla::crear(espacio.Width(), espacio.Height(), kPasoMapa);
+    if (rejilla.puntos() > kCapacidadMapa)
+        throw ErrorEjecucion(ErrorEjecucion::SubindiceFueraDeIntervalo);
+    const Astros astros = leerAstros(estrellas);
+    // The map drawn ahead is the fast path's.
+    if (camino != Camino::Rapido)
+        adelanto = nullptr;
+    contador = 0;
+    const std::int32_t puntos = rejilla.puntos();
+    const int filas = rejilla.filas();
+    auto informar = [&](int desde, int hasta) {
+        ProgresoSeguido(0, kPuntosMapa, std::int32_t(desde) * filas, std::int32_t(hasta) * filas, contador,
+                        indicador);
+    };
+    ExtremosRejilla donde;
+    bool tomado = false;
+    try {
+        tomado = adelanto && adelanto->tomarMapa(espacio, rejilla, astros, informar, donde);
+    } catch (...) {
+        // As a run that cleared the image first and failed on the way.
+        espacio.fijarBackColor(ColorPaleta(15));
+        throw;
+    }
+    if (!tomado) {
+        // The helpers wake while the image is cleared.
+        if (camino == Camino::Rapido)
+            avisarAyudantes();
+        espacio.fijarBackColor(ColorPaleta(15));
+        std::vector<std::int16_t> grises(std::size_t(puntos), 255);
+        nivelesMapa(camino, rejilla, astros, grises.data(), informar, extremos ? &donde : nullptr);
+        dibujarMapa(espacio, rejilla, grises.data());
+    }
     indicador.fijarValor(0);
     if (extremos) {
         *extremos = {};

@@ -32,8 +32,8 @@ struct ExtremosMapa
 // Clears the surface to white and paints the grey intensity map of the
 // unzoomed view, reporting progress after every grid point. Where the caller
 // asks, it tells where the pull is strongest and weakest (found on the way:
-// every path knows those sums exactly). On the fast path, the levels worked
-// out ahead for this field (see Adelanto) are taken where there are any.
+// every path knows those sums exactly). On the fast path, the map drawn
+// ahead for this field and view (see Adelanto) is taken where there is one.
 void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std::int32_t &contador,
                       IndicadorProgreso &indicador, Camino camino = Camino::Rapido,
                       ExtremosMapa *extremos = nullptr, Adelanto *adelanto = nullptr);
@@ -43,5 +43,7 @@ void MapaGravitatorio(Superficie &espacio, const TablaEstrellas &estrellas, std:
 // largest and smallest sums lie.
 void nivelesMapa(Camino camino, const Rejilla &rejilla, const Astros &astros, std::int16_t *grises,
                  const ColumnasListas &alListo, ExtremosRejilla *donde);
+// The map's picture from its levels, on a surface just cleared to white.
+void dibujarMapa(Superficie &espacio, const Rejilla &rejilla, const std::int16_t *grises);
 
 } // namespace Herramienta

@@ -3,7 +3,8 @@
 // with drawing and progress, of a scene reset and of a click zoom; and what a
 // user waits for: from the release of a real click on "Mapa Gravitatorio" or
 // "Dibujar Campos" to the last repaint of the window, as the X server sees
-// it (run under bench/ventana.sh, which starts Xvfb). Every field comes from
+// it (run under bench/ventana.sh, which starts Xvfb), the button held down
+// as a person holds it or (Seguido) released at once. Every field comes from
 // a fixed seed (--semilla=N to choose another), so that two builds time the
 // same work.
 #include "DibujarCampos.h"
@@ -129,8 +130,11 @@ ObservadorX::Visto reposar(ObservadorX &observador)
 }
 
 // A real click on a button of the window, timed from its release to the
-// last repaint the server reports; the phases of that time beside it.
-void clicReal(benchmark::State &st, BotonComando *fmrInicial::*boton)
+// last repaint the server reports; the phases of that time beside it. The
+// button is held down until the program is at rest, as a person holds it
+// for a good part of a tenth of a second; or (seguido) released at once, as
+// a script's click, the press's own work then inside the time.
+void clicReal(benchmark::State &st, BotonComando *fmrInicial::*boton, bool seguido = false)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         st.SkipWithError("needs an X server: run bench/ventana.sh");
@@ -176,12 +180,17 @@ void clicReal(benchmark::State &st, BotonComando *fmrInicial::*boton)
         while (reposo.elapsed() < kPausaEntreClics)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         st.ResumeTiming();
-        observador.pulsar();
-        while (!b->isDown())
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const std::uint64_t antes = reposar(observador).danos;
+        std::uint64_t antes = observador.sincronizar().danos;
+        if (!seguido) {
+            observador.pulsar();
+            while (!b->isDown())
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            antes = reposar(observador).danos;
+        }
         hecho = false;
         const Reloj::time_point inicio = Reloj::now();
+        if (seguido)
+            observador.pulsar();
         observador.soltar();
         while (!hecho)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -217,6 +226,16 @@ void BM_ClicCampos(benchmark::State &st)
 void BM_ClicMasiva(benchmark::State &st)
 {
     clicReal(st, &fmrInicial::cmdMasiva);
+}
+
+void BM_ClicMapaSeguido(benchmark::State &st)
+{
+    clicReal(st, &fmrInicial::cmdMapa, true);
+}
+
+void BM_ClicCamposSeguido(benchmark::State &st)
+{
+    clicReal(st, &fmrInicial::cmdcampos, true);
 }
 
 void BM_Reiniciar(benchmark::State &st)
@@ -273,6 +292,8 @@ void BM_VentanaVisible(benchmark::State &st)
 BENCHMARK(BM_ClicMapa)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_ClicCampos)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_ClicMasiva)->Arg(500)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ClicMapaSeguido)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ClicCamposSeguido)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_MapaCompleto)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CamposCompleto)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_cmdMapa_Click)->ArgsProduct({{10, 100, 500}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();

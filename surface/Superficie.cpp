@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 Superficie::Superficie()
@@ -41,6 +42,14 @@ void Superficie::fijarBackColor(Color c)
 {
     m_backColor = c;
     Cls();
+}
+
+void Superficie::cambiarDibujo(Superficie &otra)
+{
+    std::swap(m_image, otra.m_image);
+    std::swap(m_backColor, otra.m_backColor);
+    std::swap(m_actualX, otra.m_actualX);
+    std::swap(m_actualY, otra.m_actualY);
 }
 
 void Superficie::PSet(float x, float y, Color c)

@@ -50,6 +50,9 @@ public:
     // Sets the back colour and clears the image as Cls does.
     void fijarBackColor(Color c);
     Color ForeColor() const { return m_foreColor; }
+    // The current point, which the last point put or text written left.
+    float actualX() const { return m_actualX; }
+    float actualY() const { return m_actualY; }
 
     // Colours the one pixel under (x, y); a point outside changes nothing.
     // The current point becomes (x, y).
@@ -77,6 +80,10 @@ public:
     template <class ColorDe, class PonerDe>
     void PSetRejilla(const PixelesRejilla &px, std::span<const float> xs, std::span<const float> ys,
                      std::size_t desde, std::size_t hasta, const ColorDe &color, const PonerDe &poner);
+    // Exchanges the drawing with otra, on the same scale: the image, the back
+    // colour and the current point (a drawing made ahead of time, elsewhere,
+    // taken in no time; otra keeps this one's to draw into next).
+    void cambiarDibujo(Superficie &otra);
     // Writes the number text of v (a blank before a non-negative number) with
     // its top-left corner at the current point, in ForeColor and the font,
     // from the table of masks the toolkit's drawing was made into. A text or

@@ -23,6 +23,8 @@ namespace {
 struct Resultado
 {
     Imagen imagen;
+    Color fondo = 0;
+    float x = 0, y = 0; // the current point
     std::int32_t contador = 0;
     IndicadorRegistro indicador;
     ExtremosMapa extremos;
@@ -32,6 +34,9 @@ struct Resultado
 void compararResultados(const Resultado &a, const Resultado &b)
 {
     QCOMPARE(a.imagen, b.imagen);
+    QCOMPARE(a.fondo, b.fondo);
+    QCOMPARE(a.x, b.x);
+    QCOMPARE(a.y, b.y);
     QCOMPARE(a.contador, b.contador);
     QCOMPARE(a.indicador.valores, b.indicador.valores);
     QCOMPARE(a.indicador.textos, b.indicador.textos);
@@ -66,6 +71,9 @@ Resultado analizar(int n, std::uint64_t semilla, Adelanto *adelanto, bool campos
     else
         MapaGravitatorio(e.espacio, e.estrellas, r.contador, r.indicador, Camino::Rapido, &r.extremos, adelanto);
     r.imagen = e.espacio.Image();
+    r.fondo = e.espacio.BackColor();
+    r.x = e.espacio.actualX();
+    r.y = e.espacio.actualY();
     return r;
 }
 
@@ -83,11 +91,14 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<bool>("campos");
         QTest::addColumn<bool>("esperar"); // taken once done, or while it runs
+        QTest::addColumn<bool>("ampliada"); // on a zoomed-in view
         for (int n : {2, 10, 100, 500})
             for (bool campos : {false, true})
                 for (bool esperar : {true, false})
                     QTest::addRow("%d %s %s", n, campos ? "campos" : "mapa", esperar ? "hecho" : "en marcha")
-                        << n << campos << esperar;
+                        << n << campos << esperar << false;
+        QTest::addRow("100 mapa ampliada") << 100 << false << true << true;
+        QTest::addRow("100 campos ampliada") << 100 << true << true << true;
     }
 
     // Taken when done, or while it still runs: the picture, the extremes or
@@ -97,50 +108,60 @@ private slots:
         QFETCH(int, n);
         QFETCH(bool, campos);
         QFETCH(bool, esperar);
+        QFETCH(bool, ampliada);
         const std::uint64_t semilla = 2026 + std::uint64_t(n);
-        const Resultado esperado = analizar(n, semilla, nullptr, campos);
-        const Escena e(n, semilla);
+        const auto vista = [ampliada](Escena &x) {
+            if (ampliada)
+                x.espacio.Scale(-1000, 800, 1400, -900);
+        };
+        const Resultado esperado = analizar(n, semilla, nullptr, campos, vista);
+        Escena e(n, semilla);
+        vista(e);
         Adelanto adelanto;
         campos ? adelanto.campos(e.espacio, e.estrellas) : adelanto.mapa(e.espacio, e.estrellas);
         if (esperar)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        compararResultados(analizar(n, semilla, &adelanto, campos), esperado);
+        compararResultados(analizar(n, semilla, &adelanto, campos, vista), esperado);
     }
 
-    // Taken only by the same analysis of the same grid and field; anything
-    // else finds nothing, and what was started is gone.
+    // Taken only by the same analysis of the same grid, field and view;
+    // anything else finds nothing, and what was started is gone.
     void soloParaLoMismo()
     {
-        const Escena e(20, 5);
+        Escena e(20, 5);
         const Rejilla mapa = Rejilla::crear(e.espacio.Width(), e.espacio.Height(), kPasoMapa);
         const Rejilla campos = Rejilla::crear(e.espacio.Width(), e.espacio.Height(), kPasoCampos);
         const Astros astros = leerAstros(e.estrellas);
         Astros otra = astros;
         otra.m[7] *= 2;
-        std::vector<std::int16_t> grises;
         std::vector<std::int32_t> ganadores(std::size_t(campos.puntos()));
         ExtremosRejilla donde;
+        Superficie &s = e.espacio;
         Adelanto adelanto;
 
-        adelanto.mapa(e.espacio, e.estrellas);
-        QVERIFY(!adelanto.tomarMapa(mapa, otra, {}, grises, donde));
-        QVERIFY(!adelanto.tomarMapa(mapa, astros, {}, grises, donde)); // dropped by the miss
+        adelanto.mapa(s, e.estrellas);
+        QVERIFY(!adelanto.tomarMapa(s, mapa, otra, {}, donde));
+        QVERIFY(!adelanto.tomarMapa(s, mapa, astros, {}, donde)); // dropped by the miss
 
-        adelanto.mapa(e.espacio, e.estrellas);
-        QVERIFY(!adelanto.tomarCampos(campos, astros, ganadores, {}));
-        adelanto.campos(e.espacio, e.estrellas);
-        QVERIFY(!adelanto.tomarMapa(mapa, astros, {}, grises, donde));
+        adelanto.mapa(s, e.estrellas);
+        QVERIFY(!adelanto.tomarCampos(s, campos, astros, ganadores, {}));
+        adelanto.campos(s, e.estrellas);
+        QVERIFY(!adelanto.tomarMapa(s, mapa, astros, {}, donde));
 
         // The last one started is the one taken, once.
-        adelanto.campos(e.espacio, e.estrellas);
-        adelanto.mapa(e.espacio, e.estrellas);
-        QVERIFY(adelanto.tomarMapa(mapa, astros, {}, grises, donde));
-        QVERIFY(!adelanto.tomarMapa(mapa, astros, {}, grises, donde));
+        adelanto.campos(s, e.estrellas);
+        adelanto.mapa(s, e.estrellas);
+        QVERIFY(adelanto.tomarMapa(s, mapa, astros, {}, donde));
+        QVERIFY(!adelanto.tomarMapa(s, mapa, astros, {}, donde));
 
-        // A field changed after its button went down is worked out anew.
-        adelanto.mapa(e.espacio, e.estrellas);
+        // A field changed after its button went down is worked out anew, and
+        // so is a map whose view changed (its picture is the view's).
+        adelanto.mapa(s, e.estrellas);
         const auto cambiar = [](Escena &x) { x.estrellas[3].masa *= 3; };
         compararResultados(analizar(20, 5, &adelanto, false, cambiar), analizar(20, 5, nullptr, false, cambiar));
+        adelanto.mapa(s, e.estrellas);
+        const auto ampliar = [](Escena &x) { x.espacio.Scale(-500, 400, 500, -400); };
+        compararResultados(analizar(20, 5, &adelanto, false, ampliar), analizar(20, 5, nullptr, false, ampliar));
     }
 
     // The columns come in order, each once, and a region's winners are in
@@ -157,7 +178,7 @@ private slots:
         adelanto.campos(e.espacio, e.estrellas);
         int siguiente = 0;
         bool bien = true;
-        QVERIFY(adelanto.tomarCampos(rejilla, astros, tomados, [&](int desde, int hasta) {
+        QVERIFY(adelanto.tomarCampos(e.espacio, rejilla, astros, tomados, [&](int desde, int hasta) {
             bien = bien && desde == siguiente && hasta > desde;
             const std::size_t f = std::size_t(rejilla.filas());
             bien = bien && std::equal(tomados.begin(), tomados.begin() + std::ptrdiff_t(std::size_t(hasta) * f),
@@ -198,17 +219,13 @@ private slots:
         const Escena e(500, 4);
         const Rejilla rejilla = Rejilla::crear(e.espacio.Width(), e.espacio.Height(), kPasoMapa);
         const Astros astros = leerAstros(e.estrellas);
-        std::vector<std::int16_t> grises;
         ExtremosRejilla donde;
+        Superficie s = e.espacio;
         Adelanto adelanto;
         adelanto.mapa(e.espacio, e.estrellas);
-        QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, adelanto.tomarMapa(rejilla, astros,
-                                                                    [](int, int) {
-                                                                        throw ErrorEjecucion(
-                                                                            ErrorEjecucion::Desbordamiento);
-                                                                    },
-                                                                    grises, donde));
-        QVERIFY(!adelanto.tomarMapa(rejilla, astros, {}, grises, donde));
+        const auto falla = [](int, int) { throw ErrorEjecucion(ErrorEjecucion::Desbordamiento); };
+        QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, adelanto.tomarMapa(s, rejilla, astros, falla, donde));
+        QVERIFY(!adelanto.tomarMapa(s, rejilla, astros, {}, donde));
         adelanto.mapa(e.espacio, e.estrellas);
         compararResultados(analizar(500, 4, &adelanto, false), analizar(500, 4, nullptr, false));
     }
