@@ -16,6 +16,10 @@
 #include <mutex>
 #include <thread>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace Herramienta {
 
 namespace {
@@ -76,6 +80,16 @@ struct Adelanto::Estado
     // The thread: one piece of work at a time, the last one started.
     void trabajar()
     {
+#if defined(__linux__)
+        // Ahead of time, it takes only what the rest leaves: the press's
+        // and the release's own repaints come first (a click released at
+        // once is no slower for it).
+        {
+            sched_param prioridad{};
+            prioridad.sched_priority = 0;
+            sched_setscheduler(0, SCHED_IDLE, &prioridad);
+        }
+#endif
         std::unique_lock<std::mutex> guarda(cerrojo);
         for (;;) {
             cambio.wait(guarda, [&] { return cerrar || (trabajo && !trabajo->empezado); });
@@ -131,6 +145,10 @@ struct Adelanto::Estado
         if (!hayHilos())
             return;
         std::unique_lock<std::mutex> guarda(cerrojo);
+        // The same work again (the press told twice) goes on.
+        if (trabajo && trabajo->clase == clase && !trabajo->fallo && mismos(trabajo->rejilla, rejilla) &&
+            mismos(trabajo->astros, astros) && trabajo->vista == vista(escala))
+            return;
         soltar(guarda);
         try {
             trabajo = std::make_unique<Trabajo>();
@@ -156,7 +174,7 @@ struct Adelanto::Estado
                    const ColumnasListas &alListo, const Copiar &copiar, std::unique_lock<std::mutex> &guarda)
     {
         if (!trabajo || trabajo->clase != clase || !mismos(trabajo->rejilla, rejilla) ||
-            !mismos(trabajo->astros, astros) || std::memcmp(trabajo->vista.data(), vista(escala).data(), 16) != 0) {
+            !mismos(trabajo->astros, astros) || trabajo->vista != vista(escala)) {
             soltar(guarda);
             return nullptr;
         }

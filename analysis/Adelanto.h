@@ -15,7 +15,8 @@ namespace Herramienta {
 
 // The figures of a click worked out ahead: from the moment its button goes
 // down, on a thread of its own (kept for the next ones, with the tables it
-// made), while the person still holds the button. The click takes them if
+// made; at the lowest priority, where the system has one), while the person
+// still holds the button. The click takes them if
 // they are for its very grid, field and view; they are the fast path's
 // figures, a function of those alone. The map's picture is drawn ahead too,
 // on a surface of the thread's (the map clears the image first: nothing

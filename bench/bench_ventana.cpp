@@ -108,6 +108,7 @@ void BM_cmdcampos_Click(benchmark::State &st)
 using Reloj = ObservadorX::Reloj;
 
 constexpr int kPausaEntreClics = 20; // ms, above the progress display's frame
+constexpr int kPulsado = 50;         // ms a person holds a button down, at the quickest
 
 double milisegundos(Reloj::duration d)
 {
@@ -131,9 +132,9 @@ ObservadorX::Visto reposar(ObservadorX &observador)
 
 // A real click on a button of the window, timed from its release to the
 // last repaint the server reports; the phases of that time beside it. The
-// button is held down until the program is at rest, as a person holds it
-// for a good part of a tenth of a second; or (seguido) released at once, as
-// a script's click, the press's own work then inside the time.
+// button is held down as a person holds it (kPulsado), until the program is
+// at rest; or (seguido) released at once, as a script's click, the press's
+// own work then inside the time.
 void clicReal(benchmark::State &st, BotonComando *fmrInicial::*boton, bool seguido = false)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
@@ -182,9 +183,13 @@ void clicReal(benchmark::State &st, BotonComando *fmrInicial::*boton, bool segui
         st.ResumeTiming();
         std::uint64_t antes = observador.sincronizar().danos;
         if (!seguido) {
+            QElapsedTimer pulsado;
+            pulsado.start();
             observador.pulsar();
             while (!b->isDown())
                 QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            while (pulsado.elapsed() < kPulsado)
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
             antes = reposar(observador).danos;
         }
         hecho = false;

@@ -2,6 +2,7 @@
 #include "BotonComando.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 BotonComando::BotonComando(const QString &texto, QWidget *parent) : QPushButton(texto, parent) {}
 
@@ -12,4 +13,11 @@ void BotonComando::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void BotonComando::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && hitButton(event->position().toPoint()))
+        emit alPulsar();
+    QPushButton::mousePressEvent(event);
 }

@@ -11,7 +11,14 @@ class BotonComando : public QPushButton
 public:
     explicit BotonComando(const QString &texto, QWidget *parent = nullptr);
 
+signals:
+    // The button is being pressed with the mouse: told before the stock
+    // button shows itself down (and then says pressed), so that work to be
+    // done ahead starts as early as it can.
+    void alPulsar();
+
 protected:
     // The stock button takes Enter only inside dialogs.
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 };

@@ -180,15 +180,20 @@ void fmrInicial::crearControles()
     connect(Combo1, &SelectorCuenta::Click, this, [this] { Combo1_Click(); });
     connect(cmdMapa, &QPushButton::clicked, this, [this] { cmdMapa_Click(); });
     connect(cmdcampos, &QPushButton::clicked, this, [this] { cmdcampos_Click(); });
-    // A click's figures are worked out while its button is held down.
-    connect(cmdMapa, &QPushButton::pressed, this, [this] {
+    // A click's figures are worked out while its button is held down: from
+    // the mouse's press, before the button shows itself down, or the key's.
+    auto adelantarMapa = [this] {
         if (m_camino == Camino::Rapido)
             m_adelanto->mapa(m_superficie, estrellas);
-    });
-    connect(cmdcampos, &QPushButton::pressed, this, [this] {
+    };
+    auto adelantarCampos = [this] {
         if (m_camino == Camino::Rapido)
             m_adelanto->campos(m_superficie, estrellas);
-    });
+    };
+    connect(cmdMapa, &BotonComando::alPulsar, this, adelantarMapa);
+    connect(cmdMapa, &QPushButton::pressed, this, adelantarMapa);
+    connect(cmdcampos, &BotonComando::alPulsar, this, adelantarCampos);
+    connect(cmdcampos, &QPushButton::pressed, this, adelantarCampos);
     connect(cmdMasiva, &QPushButton::clicked, this, [this] { cmdMasiva_Click(); });
     connect(lstaestellas, &ListaEstrellasWidget::Click, this, [this] { lstaestellas_Click(); });
     connect(Picture1, &IconoCamara::clicked, this, [this] { Picture1_Click(); });

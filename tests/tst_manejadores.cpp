@@ -219,6 +219,25 @@ private slots:
         QCOMPARE(v.contador, kPuntosMapa);
     }
 
+    // The mouse's press on a button is told before the button shows itself
+    // down (work ahead starts there); other buttons of the mouse are not.
+    void alPulsarAntesQueAbajo()
+    {
+        fmrInicial v;
+        QList<bool> abajo;
+        const auto conexion =
+            connect(v.cmdMapa, &BotonComando::alPulsar, this, [&] { abajo << v.cmdMapa->isDown(); });
+        QTest::mousePress(v.cmdMapa, Qt::RightButton);
+        QTest::mouseRelease(v.cmdMapa, Qt::RightButton);
+        QTest::mousePress(v.cmdMapa, Qt::LeftButton);
+        QCOMPARE(abajo, QList<bool>({false}));
+        QVERIFY(v.cmdMapa->isDown());
+        QCOMPARE(v.superficie().BackColor(), ColorPaleta(0)); // nothing drawn yet
+        QTest::mouseRelease(v.cmdMapa, Qt::LeftButton);
+        disconnect(conexion);
+        QCOMPARE(v.superficie().BackColor(), ColorPaleta(15)); // the map, on the release
+    }
+
     // A helper thread that cannot start ends the handler's work with the
     // run-time error message; the program goes on.
     void hiloQueNoArrancaEnUnManejador()
