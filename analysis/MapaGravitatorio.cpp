@@ -25,11 +25,12 @@ void nivelesMapa(Camino camino, const Rejilla &rejilla, const Astros &astros, st
     // The fast path finds the levels without every exact sum, where it can.
     if (camino == Camino::Rapido && astros.cuenta() > 0 && grisesRapidos(rejilla, astros, grises, alListo, donde))
         return;
-    std::vector<float> S(kCapacidadMapa, 0.0f);
-    float maximo = 0;
-    float minimo = 1; // as the law has it: not the first sum, not a large value
     const int filas = rejilla.filas();
     const std::int32_t puntos = rejilla.puntos();
+    // The map's buffer, or the grid's if larger (the map itself refuses one).
+    std::vector<float> S(std::max<std::size_t>(kCapacidadMapa, std::size_t(puntos)), 0.0f);
+    float maximo = 0;
+    float minimo = 1; // as the law has it: not the first sum, not a large value
     ExtremosRejilla extremos;
 
     // First pass, in storage order: the sums of each column as soon as the
