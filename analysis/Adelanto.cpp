@@ -62,7 +62,6 @@ struct Adelanto::Estado
         Rejilla rejilla;
         Astros astros;
         std::array<float, 4> vista{}; // the surface's scale, for the map's picture
-        std::vector<std::int16_t> grises;
         ExtremosRejilla donde;
         std::vector<std::int32_t> ganadores;
         int listas = 0; // columns done
@@ -109,11 +108,11 @@ struct Adelanto::Estado
             std::exception_ptr fallo;
             try {
                 if (t.clase == Clase::Mapa) {
-                    t.grises.assign(std::size_t(t.rejilla.puntos()), 255);
-                    nivelesMapa(Camino::Rapido, t.rejilla, t.astros, t.grises.data(), alListo, &t.donde);
+                    std::vector<std::int16_t> grises(std::size_t(t.rejilla.puntos()), 255);
+                    nivelesMapa(Camino::Rapido, t.rejilla, t.astros, grises.data(), alListo, &t.donde);
                     lienzo.Scale(t.vista[0], t.vista[1], t.vista[2], t.vista[3]);
                     lienzo.fijarBackColor(ColorPaleta(15));
-                    dibujarMapa(lienzo, t.rejilla, t.grises.data());
+                    dibujarMapa(lienzo, t.rejilla, grises.data());
                 } else {
                     t.ganadores.assign(std::size_t(t.rejilla.puntos()), -1);
                     ganadoresPorColumnas(Camino::Rapido, t.rejilla, t.astros, t.ganadores.data(),
@@ -140,14 +139,20 @@ struct Adelanto::Estado
         trabajo.reset();
     }
 
+    // The last work started is of this class, for this grid, field and view.
+    bool es(Clase clase, const Rejilla &rejilla, const Astros &astros, const Escala &escala) const
+    {
+        return trabajo && trabajo->clase == clase && mismos(trabajo->rejilla, rejilla) &&
+               mismos(trabajo->astros, astros) && trabajo->vista == vista(escala);
+    }
+
     void empezar(Clase clase, const Rejilla &rejilla, const Astros &astros, const Escala &escala)
     {
         if (!hayHilos())
             return;
         std::unique_lock<std::mutex> guarda(cerrojo);
         // The same work again (the press told twice) goes on.
-        if (trabajo && trabajo->clase == clase && !trabajo->fallo && mismos(trabajo->rejilla, rejilla) &&
-            mismos(trabajo->astros, astros) && trabajo->vista == vista(escala))
+        if (es(clase, rejilla, astros, escala) && !trabajo->fallo)
             return;
         soltar(guarda);
         try {
@@ -173,8 +178,7 @@ struct Adelanto::Estado
     Trabajo *tomar(Clase clase, const Rejilla &rejilla, const Astros &astros, const Escala &escala,
                    const ColumnasListas &alListo, const Copiar &copiar, std::unique_lock<std::mutex> &guarda)
     {
-        if (!trabajo || trabajo->clase != clase || !mismos(trabajo->rejilla, rejilla) ||
-            !mismos(trabajo->astros, astros) || trabajo->vista != vista(escala)) {
+        if (!es(clase, rejilla, astros, escala)) {
             soltar(guarda);
             return nullptr;
         }
