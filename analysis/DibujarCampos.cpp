@@ -26,9 +26,9 @@ void DibujarCampos(Superficie &espacio, const TablaEstrellas &estrellas, std::in
         avisarAyudantes();
     std::vector<std::int32_t> ganadores(std::size_t(rejilla.puntos()));
 
-    // Each column is plotted and reported, in order, as soon as it is done;
-    // its points go straight into the image, in their star's colour (a point
-    // where no star pulls is left as it is).
+    // Each column is plotted and reported, in order, as soon as it is done
+    // (those done ahead, together); its points go straight into the image,
+    // in their star's colour (a point where no star pulls is left as it is).
     contador = 0;
     const int filas = rejilla.filas();
     std::vector<Color> colorEstrella(static_cast<std::size_t>(astros.cuenta()));
@@ -39,27 +39,32 @@ void DibujarCampos(Superficie &espacio, const TablaEstrellas &estrellas, std::in
         colorEstrella[k] = valido ? ColorPaleta(astros.color[k]) : Color();
     }
     const Superficie::PixelesRejilla px = espacio.pixelesRejilla(rejilla.xs, rejilla.ys);
-    auto dibujar = [&](int c) {
-        // Such a star's first point raises the palette's error before any
-        // point of its column is plotted.
-        for (int r = 0; sinColor && r < filas; ++r)
-            if (const std::int32_t g = ganadores[std::size_t(c) * std::size_t(filas) + std::size_t(r)]; g >= 0)
-                ColorPaleta(astros.color[std::size_t(g)]);
+    // The columns desde .. hasta - 1, plotted and then reported together:
+    // the display shows the drawing only when the run is over.
+    auto plotear = [&](int desde, int hasta) {
         espacio.PSetRejilla(
-            px, rejilla.xs, rejilla.ys, std::size_t(c), std::size_t(c) + 1,
+            px, rejilla.xs, rejilla.ys, std::size_t(desde), std::size_t(hasta),
             [&](std::size_t i) { return colorEstrella[std::size_t(ganadores[i])]; },
             [&](std::size_t i) { return ganadores[i] >= 0; });
-        // The display shows the drawing only when the run is over.
-        ProgresoSeguido(0, kPuntosCampos, std::int32_t(c) * filas, std::int32_t(c + 1) * filas, contador,
+        ProgresoSeguido(0, kPuntosCampos, std::int32_t(desde) * filas, std::int32_t(hasta) * filas, contador,
                         indicador);
     };
-    if (!adelanto || !adelanto->tomarCampos(espacio, rejilla, astros, ganadores, [&](int desde, int hasta) {
-            for (int c = desde; c < hasta; ++c)
-                dibujar(c);
-        })) {
+    auto dibujar = [&](int desde, int hasta) {
+        if (!sinColor)
+            return plotear(desde, hasta);
+        // Such a star's first point raises the palette's error before any
+        // point of its column is plotted, after the columns before it.
+        for (int c = desde; c < hasta; ++c) {
+            for (int r = 0; r < filas; ++r)
+                if (const std::int32_t g = ganadores[std::size_t(c) * std::size_t(filas) + std::size_t(r)]; g >= 0)
+                    ColorPaleta(astros.color[std::size_t(g)]);
+            plotear(c, c + 1);
+        }
+    };
+    if (!adelanto || !adelanto->tomarCampos(espacio, rejilla, astros, ganadores, dibujar)) {
         if (adelanto)
             avisarAyudantes();
-        ganadoresPorColumnas(camino, rejilla, astros, ganadores.data(), dibujar);
+        ganadoresPorColumnas(camino, rejilla, astros, ganadores.data(), [&](int c) { dibujar(c, c + 1); });
     }
     indicador.fijarValor(0);
     if (resumen) {

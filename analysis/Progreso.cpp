@@ -2,11 +2,11 @@
 #include "Progreso.h"
 
 #include "ErrorEjecucion.h"
-#include "TextoNumero.h"
 #include "Traduccion.h"
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 // The text of the last report of this thread: a run writes the same few
@@ -56,7 +56,9 @@ const std::string &textoProgresoGuardado(std::int32_t valor, std::int32_t maximo
     const double p = double(cociente + 1);
     if (!(p == ultimoP)) {
         ultimoP = p;
-        ultimoTexto = formato(plantilla, {textoDouble(p)});
+        // A whole number of at most 11 digits is written as an integer:
+        // the same text as textoDouble's, made without its rounding.
+        ultimoTexto = formato(plantilla, {std::to_string(cociente + 1)});
     }
     return ultimoTexto;
 }

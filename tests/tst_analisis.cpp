@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The gravitational map and the field regions on a surface: pictures,
 // progress, and the plain and fast paths giving the same picture.
+#include "Adelanto.h"
 #include "Campo.h"
 #include "DibujarCampos.h"
 #include "Fijos.h"
@@ -12,6 +13,8 @@
 #include "TablaEstrellas.h"
 
 #include <QtTest>
+#include <chrono>
+#include <thread>
 
 using namespace Herramienta;
 
@@ -221,20 +224,28 @@ private slots:
                 if (const std::int32_t k = g[std::size_t(c * rejilla.filas() + r)]; k >= 0)
                     referencia.PSet(rejilla.xs[std::size_t(c)], rejilla.ys[std::size_t(r)], ColorPaleta(tabla[k].color));
         QCOMPARE(fallida < rejilla.columnas(), x < 1e6);
-        for (Camino camino : {Camino::Plano, Camino::Rapido}) {
+        // The third run takes the winners worked out ahead, all columns at once.
+        for (int vez = 0; vez < 3; ++vez) {
+            const Camino camino = vez == 0 ? Camino::Plano : Camino::Rapido;
             Superficie s;
             vistaInicial(s);
             QCOMPARE(s.Image(), limpia);
+            Adelanto adelanto;
+            if (vez == 2) {
+                adelanto.campos(s, tabla);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
             IndicadorMudo ind;
             std::int32_t contador = 0;
             int error = -1;
             try {
-                DibujarCampos(s, tabla, contador, ind, camino);
+                DibujarCampos(s, tabla, contador, ind, camino, nullptr, &adelanto);
             } catch (const ErrorEjecucion &e) {
                 error = int(e.tipo());
             }
             QCOMPARE(error, x < 1e6 ? int(ErrorEjecucion::LlamadaNoValida) : -1);
             QCOMPARE(s.Image(), referencia.Image());
+            QCOMPARE(contador, fallida * rejilla.filas());
         }
     }
 };
