@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BotonComando.h"
 
+#include <QBackingStore>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -13,6 +15,7 @@ void BotonComando::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPushButton::keyPressEvent(event);
+    esperarAlServidor();
 }
 
 void BotonComando::mousePressEvent(QMouseEvent *event)
@@ -20,4 +23,20 @@ void BotonComando::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && hitButton(event->position().toPoint()))
         emit alPulsar();
     QPushButton::mousePressEvent(event);
+    esperarAlServidor();
+}
+
+void BotonComando::esperarAlServidor()
+{
+    // Over X11, the window's pixels reach the server through memory they
+    // share; before the button's area is painted again (at the release) the
+    // toolkit waits for the server to have read the press's pixels, a round
+    // trip. An empty paint of that area, now, waits for it while the button
+    // is held; no pixel changes.
+    if (!isDown() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    if (QBackingStore *almacen = window()->backingStore()) {
+        almacen->beginPaint(QRect(mapTo(window(), QPoint()), size()));
+        almacen->endPaint();
+    }
 }

@@ -21,4 +21,8 @@ protected:
     // The stock button takes Enter only inside dialogs.
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    // Shown down: what the release's repaint would wait for is waited for now.
+    void esperarAlServidor();
 };

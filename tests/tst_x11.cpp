@@ -285,6 +285,31 @@ private slots:
         otro.waitForFinished();
     }
 
+    // A button held down shows itself down on the screen, and up again once
+    // released: the same two looks at every click.
+    void botonAbajoYArriba()
+    {
+        const QRect boton(432, 72, 97, 17); // "Busc.-Masiva"
+        auto mouse = [&](const char *accion) {
+            correr("xdotool", {"mousemove", "--window", ventana, "480", "80", accion, "1"}, env);
+        };
+        // The button's pixels as soon as they differ from antes.
+        auto cambiado = [&](const QImage &antes) {
+            return pantallaCuando([&](const QImage &p) { return p.copy(boton) != antes; }).copy(boton);
+        };
+        QImage arriba = pantalla().copy(boton);
+        QImage abajo[2], suelto[2];
+        for (int vez = 0; vez < 2; ++vez) {
+            mouse("mousedown");
+            abajo[vez] = cambiado(arriba);
+            mouse("mouseup");
+            arriba = suelto[vez] = cambiado(abajo[vez]);
+            QVERIFY(suelto[vez] != abajo[vez]);
+        }
+        QCOMPARE(abajo[1], abajo[0]);
+        QCOMPARE(suelto[1], suelto[0]);
+    }
+
     void zoomYArrastre()
     {
         clic(8 + 208, 168); // a click in the middle zooms to 1000 x 1000
