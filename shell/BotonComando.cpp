@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 BotonComando::BotonComando(const QString &texto, QWidget *parent) : QPushButton(texto, parent) {}
 
@@ -15,7 +16,7 @@ void BotonComando::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPushButton::keyPressEvent(event);
-    esperarAlServidor();
+    esperarLuego();
 }
 
 void BotonComando::mousePressEvent(QMouseEvent *event)
@@ -23,7 +24,15 @@ void BotonComando::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && hitButton(event->position().toPoint()))
         emit alPulsar();
     QPushButton::mousePressEvent(event);
-    esperarAlServidor();
+    esperarLuego();
+}
+
+void BotonComando::esperarLuego()
+{
+    // After the events already come: a release at once (a script's click)
+    // finds the button up, and nothing is waited for before it.
+    if (isDown())
+        QTimer::singleShot(0, this, [this] { esperarAlServidor(); });
 }
 
 void BotonComando::esperarAlServidor()

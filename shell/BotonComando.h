@@ -23,6 +23,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    // Shown down: what the release's repaint would wait for is waited for now.
+    // Shown down: what the release's repaint would wait for is waited for
+    // ahead, once the events that have come are handled.
+    void esperarLuego();
     void esperarAlServidor();
 };
