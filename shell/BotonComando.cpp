@@ -29,10 +29,12 @@ void BotonComando::mousePressEvent(QMouseEvent *event)
 
 void BotonComando::esperarLuego()
 {
-    // After the events already come: a release at once (a script's click)
-    // finds the button up, and nothing is waited for before it.
+    // A little later: a person holds a button down for tens of milliseconds,
+    // a script's click lets it go within one, and finds nothing waited for
+    // before its release.
+    constexpr int kLuegoMs = 5;
     if (isDown())
-        QTimer::singleShot(0, this, [this] { esperarAlServidor(); });
+        QTimer::singleShot(kLuegoMs, Qt::PreciseTimer, this, [this] { esperarAlServidor(); });
 }
 
 void BotonComando::esperarAlServidor()

@@ -24,7 +24,7 @@ protected:
 
 private:
     // Shown down: what the release's repaint would wait for is waited for
-    // ahead, once the events that have come are handled.
+    // ahead, while the button is held.
     void esperarLuego();
     void esperarAlServidor();
 };
